@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/device.h"
+
+namespace platform {
+
+class Clock;
+class Http;
+class Links;
+class Random;
+class Sound;
+class Store;
+
+/// Everything that the app asks of the world outside it. The parts outlive the app. DesktopPlatform and
+/// HeadlessPlatform each own a set.
+struct Platform {
+  Device device;
+  Store& store;
+  Sound& sound;
+  Http& http;
+  Links& links;
+  Clock& clock;
+  Random& random;
+};
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// Whether an address is one to fetch: http or https.
+bool isWebAddress(std::string_view url);
+
+/// Whether an address is one to hand to another program: http, https or market.
+bool isOpenableAddress(std::string_view url);
+
+/// Escapes a text for use as one value in a query or a form.
+std::string percentEncoded(std::string_view text);
+
+/// The address that `reference` means on the page at `base`; empty if it means none.
+std::string resolvedAddress(const std::string& base, const std::string& reference);
+
+}  // namespace platform
