@@ -3,15 +3,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <webp/decode.h>
-#include <memory>
+#include <algorithm>
+
+#include "platform/surface.h"
 
 namespace platform {
 namespace {
 
 constexpr std::int64_t kMostPixels = 2048 * 2048;
 constexpr std::int64_t kLongestSide = 4096;
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// What a file says of itself. A few bytes can claim gigabytes, so this is read before a decoder sees them.
 struct Header {
@@ -84,15 +84,23 @@ std::optional<Image> decodeImage(std::string_view bytes) {
 
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!source) return std::nullopt;
-  const Surface decoded(decode(source), SDL_FreeSurface);
+  const Surface decoded(decode(source));
   SDL_RWclose(source);
   if (!decoded) return std::nullopt;
-  const Surface argb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+  const Surface argb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   if (!argb) return std::nullopt;
 
   // Rows of 32-bit pixels have no padding.
   const auto* pixels = static_cast<const std::uint32_t*>(argb->pixels);
   return Image{argb->w, argb->h, {pixels, pixels + argb->w * argb->h}};
+}
+
+Image resized(const Image& image, int width, int height) {
+  // By halves at most, since a longer step would pass over pixels.
+  Image step{std::max(width, (image.width + 1) / 2), std::max(height, (image.height + 1) / 2)};
+  step.pixels.resize(static_cast<std::size_t>(step.width) * step.height);
+  SDL_SoftStretchLinear(surfaceOver(image).get(), nullptr, surfaceOver(step).get(), nullptr);
+  return step.width == width && step.height == height ? step : resized(step, width, height);
 }
 
 }  // namespace platform

@@ -18,4 +18,7 @@ struct Image {
 /// to be worth its memory.
 std::optional<Image> decodeImage(std::string_view bytes);
 
+/// A smoothed copy at another size, which must not be empty.
+Image resized(const Image& image, int width, int height);
+
 }  // namespace platform

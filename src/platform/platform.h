@@ -4,12 +4,14 @@
 
 namespace platform {
 
+class Ads;
 class Clock;
 class Http;
 class Links;
 class Random;
 class Sound;
 class Store;
+class WebView;
 
 /// Everything that the app asks of the world outside it. The parts outlive the app. DesktopPlatform and
 /// HeadlessPlatform each own a set.
@@ -18,6 +20,8 @@ struct Platform {
   Store& store;
   Sound& sound;
   Http& http;
+  WebView& web_view;
+  Ads& ads;
   Links& links;
   Clock& clock;
   Random& random;

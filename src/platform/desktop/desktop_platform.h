@@ -2,25 +2,32 @@
 
 #include "platform/desktop/curl_http.h"
 #include "platform/desktop/file_store.h"
+#include "platform/desktop/hosted_ads.h"
+#include "platform/desktop/html_view.h"
 #include "platform/desktop/mixer_sound.h"
 #include "platform/desktop/sdl_window.h"
 #include "platform/desktop/system.h"
 #include "platform/platform.h"
 #include "platform/random.h"
+#include "platform/settings.h"
 
 namespace platform {
 
 /// The real thing. Throws std::runtime_error, with a message for the player, if the app cannot run.
 struct DesktopPlatform {
-  DesktopPlatform(const char* title, ScreenSize shape, const std::filesystem::path& package)
-      : window(title, shape), sound(package / "sound") {}
+  DesktopPlatform(const char* title, ScreenSize shape, const std::filesystem::path& package, const Settings& settings)
+      : window(title, shape), sound(package / "sound"), ads(http, {.host = settings.ad_host}) {}
 
-  Platform platform() { return {{window.size(), systemLanguage()}, store, sound, http, links, clock, random}; }
+  Platform platform() {
+    return {{window.size(), systemLanguage()}, store, sound, http, web_view, ads, links, clock, random};
+  }
 
   FileStore store{storeFile()};
   SdlWindow window;
   MixerSound sound;
   CurlHttp http;
+  HtmlView web_view{http};
+  HostedAds ads;
   SystemLinks links;
   SystemClock clock;
   Random random{std::random_device()()};

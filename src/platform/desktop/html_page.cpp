@@ -1,0 +1,277 @@
+#include "platform/desktop/html_page.h"
+
+#include <algorithm>
+#include <cmath>
+#include <list>
+#include <optional>
+
+#include "platform/desktop/page_canvas.h"
+#include "platform/url.h"
+
+// This header needs the rest of litehtml before it.
+#include <litehtml/el_td.h>
+
+namespace platform {
+namespace {
+
+/// litehtml recurses over the tree, and lays some boxes out twice at every level.
+constexpr std::size_t kLongestText = 64 << 10;
+constexpr int kMostTags = 1000;
+constexpr int kDeepestNesting = 20;
+constexpr int kLargestFont = 200;
+constexpr long kWidestSpan = 16;
+
+/// What a browser assumes of each element. litehtml comes with no such sheet.
+constexpr char kDefaultStyle[] = R"css(
+  html, body, div, p, h1, h2, h3, h4, h5, h6, ul, ol, center, hr, blockquote,
+  header, footer, main, nav, section, article, aside, figure, form { display: block }
+  head, title, meta, link, base, style, script, template { display: none }
+  html { height: 100%; width: 100%; position: relative }
+  body { margin: 8px }
+  p, ul, ol, blockquote { margin-top: 1em; margin-bottom: 1em }
+  h1, h2, h3, h4, h5, h6 { font-weight: bold; margin-top: .6em; margin-bottom: .6em }
+  h1 { font-size: 2em }
+  h2 { font-size: 1.5em }
+  h3 { font-size: 1.17em }
+  ul, ol { padding-left: 40px }
+  li { display: list-item }
+  br { display: inline-block }
+  img { display: inline-block }
+  table { display: table; border-collapse: separate; border-spacing: 2px }
+  tbody, thead, tfoot { display: table-row-group }
+  tr { display: table-row }
+  td, th { display: table-cell; vertical-align: middle; padding: 1px }
+  center, th { text-align: center }
+  b, strong, th { font-weight: bold }
+  i, em { font-style: italic }
+  u, a[href] { text-decoration: underline }
+  a[href] { color: #00e }
+  small { font-size: .83em }
+)css";
+
+/// Bounds its spans, for each of which litehtml makes a cell in memory.
+class TableCell final : public litehtml::el_td {
+ public:
+  using el_td::el_td;
+
+  void set_attr(const char* name, const char* value) override {
+    if (SDL_strcasecmp(name, "colspan") != 0 && SDL_strcasecmp(name, "rowspan") != 0)
+      return el_td::set_attr(name, value);
+    el_td::set_attr(name, std::to_string(std::clamp(std::strtol(value, nullptr, 10), 1L, kWidestSpan)).c_str());
+  }
+};
+
+bool nestedWithin(const litehtml::element& element, int levels) {
+  for (std::size_t i = 0; i < element.get_children_count(); ++i) {
+    if (levels == 0 || !nestedWithin(*element.get_child(static_cast<int>(i)), levels - 1)) return false;
+  }
+  return true;
+}
+
+const PageFont& fontOf(litehtml::uint_ptr handle) { return *reinterpret_cast<const PageFont*>(handle); }
+PageCanvas& canvasOf(litehtml::uint_ptr handle) { return *reinterpret_cast<PageCanvas*>(handle); }
+
+}  // namespace
+
+/// Answers litehtml's questions about fonts, pictures and the viewport, and passes its drawing on to a PageCanvas.
+class HtmlPage::Container final : public litehtml::document_container {
+ public:
+  Container(PageSource source, WebView::Viewport viewport)
+      : source_(std::move(source)), viewport_(viewport), base_(source_.url) {
+    if (source_.html.size() > kLongestText || std::ranges::count(source_.html, '<') > kMostTags) return;
+    context_.load_master_stylesheet(kDefaultStyle);
+    document_ = litehtml::document::createFromUTF8(source_.html.c_str(), this, &context_);
+    if (document_->root() && nestedWithin(*document_->root(), kDeepestNesting)) {
+      document_->render(viewport_.width);
+    } else {
+      document_.reset();
+      title.clear();
+      missing.clear();
+    }
+  }
+
+  Image draw() {
+    PageCanvas canvas(viewport_);
+    canvas_ = &canvas;
+    const litehtml::position whole(0, 0, viewport_.width, viewport_.height);
+    if (document_) document_->draw(reinterpret_cast<litehtml::uint_ptr>(&canvas), 0, 0, &whole);
+    canvas_ = nullptr;
+    return std::move(canvas).finish();
+  }
+
+  std::string linkAt(int x, int y) {
+    if (!document_) return {};
+    for (auto element = document_->root()->get_element_by_point(x, y, x, y); element; element = element->parent()) {
+      const char* href = element->get_attr("href");
+      if (href && std::string_view(element->get_tagName()) == "a") return address(href, nullptr);
+    }
+    return {};
+  }
+
+  std::string title;
+  std::set<std::string> missing;
+
+ private:
+  // Text.
+
+  litehtml::uint_ptr create_font(const char*, int size, int weight, litehtml::font_style slant, unsigned decoration,
+                                 litehtml::font_metrics* metrics) override {
+    const int style = (weight >= 600 ? TTF_STYLE_BOLD : 0) |
+                      (slant == litehtml::fontStyleItalic ? TTF_STYLE_ITALIC : 0) |
+                      (decoration & litehtml::font_decoration_underline ? TTF_STYLE_UNDERLINE : 0) |
+                      (decoration & litehtml::font_decoration_linethrough ? TTF_STYLE_STRIKETHROUGH : 0);
+    size = std::clamp(size, 1, kLargestFont);
+    const PageFont& font = fonts_.emplace_back(static_cast<int>(std::lround(size * viewport_.density)), style);
+    metrics->ascent = toCss(font.ascent());
+    metrics->descent = toCss(font.descent());
+    metrics->height = metrics->ascent + metrics->descent;
+    metrics->x_height = size / 2;
+    return reinterpret_cast<litehtml::uint_ptr>(&font);
+  }
+
+  void delete_font(litehtml::uint_ptr) override {}
+  int text_width(const char* text, litehtml::uint_ptr font) override {
+    return font ? toCss(fontOf(font).width(text)) : 0;
+  }
+  int pt_to_px(int points) const override { return static_cast<int>(std::int64_t{points} * 4 / 3); }
+  int get_default_font_size() const override { return 24; }
+  const char* get_default_font_name() const override { return "Quicksand"; }
+
+  void draw_text(litehtml::uint_ptr canvas, const char* text, litehtml::uint_ptr font, litehtml::web_color colour,
+                 const litehtml::position& box) override {
+    if (font) canvasOf(canvas).text(text, fontOf(font), colour, box);
+  }
+
+  void transform_text(std::string& text, litehtml::text_transform transform) override {
+    const bool first_only = transform == litehtml::text_transform_capitalize;
+    for (char& c : text) {
+      c = static_cast<char>(transform == litehtml::text_transform_lowercase ? SDL_tolower(c) : SDL_toupper(c));
+      if (first_only) break;
+    }
+  }
+
+  // Boxes.
+
+  void draw_background(litehtml::uint_ptr canvas, const litehtml::background_paint& paint) override {
+    canvasOf(canvas).fill(paint.clip_box, paint.color);
+    if (paint.image.empty()) return;
+    if (const auto& image = picture(paint.image.c_str(), paint.baseurl.c_str()))
+      canvasOf(canvas).picture(*image, paint);
+  }
+
+  void draw_borders(litehtml::uint_ptr canvas, const litehtml::borders& sides, const litehtml::position& box,
+                    bool) override {
+    const auto draw = [&](const litehtml::border& side, const litehtml::position& strip) {
+      if (side.style > litehtml::border_style_hidden) canvasOf(canvas).fill(strip, side.color);
+    };
+    draw(sides.top, {box.x, box.y, box.width, sides.top.width});
+    draw(sides.bottom, {box.x, box.bottom() - sides.bottom.width, box.width, sides.bottom.width});
+    draw(sides.left, {box.x, box.y, sides.left.width, box.height});
+    draw(sides.right, {box.right() - sides.right.width, box.y, sides.right.width, box.height});
+  }
+
+  void draw_list_marker(litehtml::uint_ptr canvas, const litehtml::list_marker& marker) override {
+    canvasOf(canvas).fill(marker.pos, marker.color);
+  }
+
+  void set_clip(const litehtml::position& box, const litehtml::border_radiuses&, bool across, bool down) override {
+    canvas_->pushClip(box, across, down);
+  }
+
+  void del_clip() override { canvas_->popClip(); }
+
+  // Pictures and style sheets.
+
+  void load_image(const char* reference, const char* base, bool) override { picture(reference, base); }
+
+  void get_image_size(const char* reference, const char* base, litehtml::size& size) override {
+    const auto& image = picture(reference, base);
+    size.width = image ? image->width : 0;
+    size.height = image ? image->height : 0;
+  }
+
+  void import_css(std::string& text, const std::string& reference, std::string& base) override {
+    base = address(reference.c_str(), base.c_str());
+    // Once each, or a sheet could import itself for ever.
+    if (imported_.insert(base).second) text = resource(base).substr(0, kLongestText);
+  }
+
+  void set_base_url(const char* url) override {
+    if (url) base_ = resolvedAddress(source_.url, url);
+  }
+
+  // The page as a whole.
+
+  litehtml::element::ptr create_element(const char* tag, const litehtml::string_map&,
+                                        const litehtml::document::ptr& document) override {
+    const std::string_view name = tag;
+    return name == "td" || name == "th" ? std::make_shared<TableCell>(document) : nullptr;
+  }
+
+  void set_caption(const char* caption) override {
+    title = caption;
+    title.erase(0, title.find_first_not_of(" \t\r\n"));
+    title.erase(title.find_last_not_of(" \t\r\n") + 1);
+  }
+
+  void get_client_rect(litehtml::position& client) const override {
+    client = {0, 0, viewport_.width, viewport_.height};
+  }
+
+  void get_media_features(litehtml::media_features& media) const override {
+    media.type = litehtml::media_type_screen;
+    media.width = media.device_width = viewport_.width;
+    media.height = media.device_height = viewport_.height;
+    media.color = 8;
+    media.resolution = 96;
+  }
+
+  // Hooks that need nothing from a page that stands still.
+
+  void link(const litehtml::document::ptr&, const litehtml::element::ptr&) override {}
+  void on_anchor_click(const char*, const litehtml::element::ptr&) override {}
+  void set_cursor(const char*) override {}
+  void get_language(std::string&, std::string&) const override {}
+
+  int toCss(int pixels) const { return static_cast<int>(std::lround(pixels / viewport_.density)); }
+
+  std::string address(const char* reference, const char* base) const {
+    std::string trimmed = reference ? reference : "";
+    litehtml::trim(trimmed);
+    return resolvedAddress(base && *base ? base : base_, trimmed);
+  }
+
+  std::string_view resource(const std::string& url) {
+    if (const auto found = source_.resources.find(url); found != source_.resources.end()) return found->second;
+    if (isWebAddress(url) && url != source_.url) missing.insert(url);
+    return {};
+  }
+
+  const std::optional<Image>& picture(const char* reference, const char* base) {
+    const auto [entry, is_new] = pictures_.try_emplace(address(reference, base));
+    if (is_new) entry->second = decodeImage(resource(entry->first));
+    return entry->second;
+  }
+
+  PageSource source_;
+  WebView::Viewport viewport_;
+  std::string base_;
+  std::set<std::string> imported_;
+  std::map<std::string, std::optional<Image>> pictures_;
+  std::list<PageFont> fonts_;
+  PageCanvas* canvas_ = nullptr;
+  litehtml::context context_;
+  litehtml::document::ptr document_;
+};
+
+HtmlPage::HtmlPage(PageSource source, WebView::Viewport viewport)
+    : container_(std::make_unique<Container>(std::move(source), viewport)) {}
+
+HtmlPage::~HtmlPage() = default;
+
+const std::string& HtmlPage::title() const { return container_->title; }
+const std::set<std::string>& HtmlPage::missing() const { return container_->missing; }
+Image HtmlPage::draw() { return container_->draw(); }
+std::string HtmlPage::linkAt(int x, int y) { return container_->linkAt(x, y); }
+
+}  // namespace platform

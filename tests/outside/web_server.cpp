@@ -1,0 +1,110 @@
+#include "outside/web_server.h"
+
+#include <httplib.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "outside/scratch_folder.h"
+
+namespace outside {
+namespace {
+
+constexpr char kAddress[] = "127.0.0.1";
+
+/// A key and a certificate for the loopback address, signed by itself and written to a file.
+struct Identity {
+  explicit Identity(const std::filesystem::path& file) {
+    X509* const c = certificate.get();
+    X509_set_version(c, X509_VERSION_3);
+    X509_gmtime_adj(X509_getm_notBefore(c), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(c), 3600);
+    X509_set_pubkey(c, key.get());
+    X509_NAME_add_entry_by_txt(X509_get_subject_name(c), "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>(kAddress), -1, -1, 0);
+    X509_set_issuer_name(c, X509_get_subject_name(c));
+    X509_EXTENSION* address = X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1");
+    X509_add_ext(c, address, -1);
+    X509_EXTENSION_free(address);
+    X509_sign(c, key.get(), EVP_sha256());
+    const std::unique_ptr<BIO, decltype(&BIO_free)> out(BIO_new_file(file.c_str(), "w"), BIO_free);
+    PEM_write_bio_X509(out.get(), c);
+  }
+
+  std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{EVP_EC_gen("P-256"), EVP_PKEY_free};
+  std::unique_ptr<X509, decltype(&X509_free)> certificate{X509_new(), X509_free};
+};
+
+}  // namespace
+
+struct WebServer::State {
+  void answer(const httplib::Request& request, httplib::Response& response) {
+    std::unique_lock lock(mutex);
+    requests.push_back({request.method, request.target, request.body});
+    const Reply& reply = replies.try_emplace(request.path, Reply{.status = 404}).first->second;
+    changed.wait(lock, [&] { return closing || !reply.stall; });
+    response.status = reply.status;
+    response.set_content(reply.body, "application/octet-stream");
+    if (!reply.location.empty()) response.set_header("Location", reply.location);
+  }
+
+  ScratchFolder folder;
+  Identity identity{folder / "certificate.pem"};
+  httplib::SSLServer server{identity.certificate.get(), identity.key.get()};
+  int port = 0;
+  std::thread thread;
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::map<std::string, Reply> replies;
+  std::vector<Request> requests;
+  bool closing = false;
+};
+
+WebServer::WebServer() : state_(std::make_unique<State>()) {
+  setenv("no_proxy", kAddress, 1);
+  const auto answer = [this](const auto& request, auto& response) { state_->answer(request, response); };
+  state_->server.Get(".*", answer).Post(".*", answer).set_keep_alive_max_count(1).set_tcp_nodelay(true);
+  state_->port = state_->server.bind_to_any_port(kAddress);
+  if (state_->port < 0) throw std::runtime_error("cannot listen on loopback");
+  state_->thread = std::thread([this] { state_->server.listen_after_bind(); });
+  while (!state_->server.is_running()) std::this_thread::yield();
+}
+
+WebServer::~WebServer() {
+  {
+    const std::scoped_lock lock(state_->mutex);
+    state_->closing = true;
+  }
+  state_->changed.notify_all();
+  state_->server.stop();
+  state_->thread.join();
+}
+
+std::string WebServer::host() const { return std::string("https://") + kAddress + ":" + std::to_string(state_->port); }
+
+platform::HttpOptions WebServer::trusted() const {
+  return {.trusted_certificates = state_->folder / "certificate.pem"};
+}
+
+void WebServer::serve(const std::string& path, Reply reply) {
+  const std::scoped_lock lock(state_->mutex);
+  state_->replies[path] = std::move(reply);
+  state_->changed.notify_all();
+}
+
+std::vector<WebServer::Request> WebServer::requests(const std::string& prefix) const {
+  const std::scoped_lock lock(state_->mutex);
+  std::vector<Request> found = state_->requests;
+  std::erase_if(found, [&](const Request& request) { return !request.target.starts_with(prefix); });
+  return found;
+}
+
+void finishDownloads(platform::Http& http) {
+  for (; http.busy(); std::this_thread::sleep_for(std::chrono::milliseconds(1))) http.poll();
+}
+
+}  // namespace outside

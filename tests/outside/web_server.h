@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/curl_http.h"
+
+namespace outside {
+
+/// An HTTPS server on loopback, with a certificate of its own making. A path that is not served answers 404.
+class WebServer {
+ public:
+  struct Reply {
+    std::string body;
+    int status = 200;
+    /// For a redirect.
+    std::string location;
+    /// Says nothing until the path is served otherwise, or the server goes.
+    bool stall = false;
+  };
+
+  struct Request {
+    std::string method;
+    /// The path and the query, as they were sent.
+    std::string target;
+    std::string body;
+  };
+
+  WebServer();
+  ~WebServer();
+
+  /// "https://127.0.0.1:PORT"
+  std::string host() const;
+
+  /// Options under which this server's certificate is trusted.
+  platform::HttpOptions trusted() const;
+
+  void serve(const std::string& path, Reply reply);
+
+  /// Those so far whose target begins with `prefix`, in order.
+  std::vector<Request> requests(const std::string& prefix = "") const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+/// Polls until every download is over.
+void finishDownloads(platform::Http& http);
+
+}  // namespace outside

@@ -1,0 +1,63 @@
+#include "platform/desktop/html_page.h"
+
+#include <gmock/gmock.h>
+
+#include "outside/pictures.h"
+
+namespace platform {
+namespace {
+
+using outside::kBlue, outside::kGreen, outside::kRed, outside::kWhite;
+
+constexpr char kUrl[] = "https://maker.example/app/header.php?c=1";
+
+std::string repeated(const std::string& text, int times) { return times ? text + repeated(text, times - 1) : ""; }
+
+TEST(HtmlPage, NamesWhatItLacksThenDrawsItAndFindsItsLinks) {
+  PageSource source{kUrl, R"(<title> News </title><link rel="stylesheet" href="/look.css">
+      <script>document.title = "Other"</script>
+      <body><a href="market://details?id=a.b"><img src="a.png" width="40" height="40"></a><a
+          href="more?x=1"><img src="file:///etc/passwd" width="40" height="40"></a>)"};
+  EXPECT_THAT(HtmlPage(source, {200, 60}).missing(),
+              testing::ElementsAre("https://maker.example/app/a.png", "https://maker.example/look.css"));
+
+  source.resources = {
+      {"https://maker.example/app/a.png", outside::png(kRed)},
+      {"https://maker.example/look.css", "@import url(look.css); body { margin: 0; background: #00f }"}};
+  HtmlPage page(source, {200, 60, 2});
+  EXPECT_EQ(page.title(), "News");
+  EXPECT_THAT(page.missing(), testing::IsEmpty());
+  const Image picture = page.draw();
+  ASSERT_EQ(picture.width, 400);
+  EXPECT_EQ(picture.pixels[40 * 400 + 76], kRed);
+  EXPECT_EQ(picture.pixels[40 * 400 + 84], kBlue);
+  EXPECT_EQ(page.linkAt(20, 20), "market://details?id=a.b");
+  EXPECT_EQ(page.linkAt(60, 20), "https://maker.example/app/more?x=1");
+  EXPECT_EQ(page.linkAt(150, 20), "");
+}
+
+TEST(HtmlPage, SetsTextInBothScripts) {
+  const auto drawn = [](const std::string& text) {
+    return HtmlPage({kUrl, "<body style='color: #0f0; font-size: 48px'>" + text}, {200, 80}).draw().pixels;
+  };
+  EXPECT_THAT(drawn("New"), testing::Contains(kGreen));
+  EXPECT_NE(drawn("新"), drawn("作")) << "as two boxes for missing letters would be";
+}
+
+TEST(HtmlPage, SurvivesPagesThatAskTooMuch) {
+  for (const std::string& body : {
+           repeated("<div>", 5000),
+           repeated("<span style='display: inline-block'>x y", 200),
+           repeated("<table><tr><td>x", 100),
+           std::string("<table><tr><td colspan=2000000000 rowspan=2000000000>x<td colspan=-5 rowspan=0>y<tr><td>z"),
+           std::string("<p style='font-size: 9999999px; border: 2000000000px solid'>x"),
+           std::string("<img src='/a.png' width=90000 height=90000>"),
+       }) {
+    HtmlPage page({kUrl, body, {{"https://maker.example/a.png", outside::png(kWhite)}}}, {200, 60});
+    EXPECT_EQ(page.draw().pixels.size(), 200u * 60);
+    EXPECT_EQ(page.linkAt(10, 10), "");
+  }
+}
+
+}  // namespace
+}  // namespace platform
