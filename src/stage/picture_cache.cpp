@@ -1,0 +1,145 @@
+#include "stage/picture_cache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace stage {
+namespace {
+
+constexpr int kWorkers = 2;
+
+int scaled(int baked_pixels, float scale) { return std::max(1, int(std::lround(baked_pixels * scale / kBakeScale))); }
+
+Surface checked(SDL_Surface* surface) {
+  if (surface == nullptr) throw PackageError(std::string("A picture cannot be decoded: ") + SDL_GetError());
+  return Surface(surface);
+}
+
+Surface resized(Surface from, int width, int height) {
+  while (from->w != width || from->h != height) {
+    // Linear filtering reads only neighbours, so a step that shrinks by more than half would skip pixels.
+    Surface to = checked(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, from->w / 2), std::max(height, from->h / 2),
+                                                        32, from->format->format));
+    SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr);
+    from = std::move(to);
+  }
+  return from;
+}
+
+}  // namespace
+
+void SdlDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+void SdlDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+
+PictureCache::PictureCache(SDL_Renderer* renderer, const Package& package, float scale, std::size_t budget)
+    : renderer_(renderer), package_(package), scale_(scale), budget_(budget), entries_(package.pictures().size()) {
+  IMG_Init(IMG_INIT_WEBP);  // Its first use is not safe from two threads at once.
+  for (int i = 0; i < kWorkers; ++i) workers_.emplace_back([this] { work(); });
+}
+
+PictureCache::~PictureCache() {
+  const std::lock_guard lock(mutex_);
+  closing_ = true;
+  changed_.notify_all();
+}
+
+std::size_t PictureCache::bytesOf(int picture) const {
+  const PictureDef& def = package_.pictures()[picture];
+  return std::size_t{4} * scaled(def.width, scale_) * scaled(def.height, scale_);
+}
+
+std::size_t PictureCache::bytesHeld() const {
+  const std::lock_guard lock(mutex_);
+  std::size_t bytes = 0;
+  for (std::size_t i = 0; i < entries_.size(); ++i) bytes += entries_[i].held() ? bytesOf(i) : 0;
+  return bytes;
+}
+
+void PictureCache::want(const std::vector<int>& needed, const std::vector<int>& ahead) {
+  const std::lock_guard lock(mutex_);
+  ++round_;
+  queue_.clear();
+  std::size_t bytes = 0;
+  const auto keep = [&](int picture) {
+    Entry& entry = entries_[picture];
+    if (std::exchange(entry.wanted_at, round_) == round_) return;
+    bytes += bytesOf(picture);
+    if (!entry.held()) queue_.push_back(picture);
+  };
+  for (const int picture : needed) keep(picture);
+  for (const int picture : ahead) {
+    if (bytes + bytesOf(picture) <= budget_) keep(picture);
+  }
+
+  std::vector<int> others;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (entries_[i].held() && entries_[i].wanted_at != round_) others.push_back(i);
+  }
+  std::ranges::sort(others, std::greater{}, [this](int picture) { return entries_[picture].wanted_at; });
+  for (const int picture : others) {
+    bytes += bytesOf(picture);
+    if (bytes <= budget_) continue;
+    entries_[picture].surface.reset();
+    entries_[picture].texture.reset();
+  }
+  if (!queue_.empty()) changed_.notify_all();
+}
+
+SDL_Texture* PictureCache::texture(int picture) {
+  std::unique_lock lock(mutex_);
+  Entry& entry = entries_[picture];
+  if (entry.texture) return entry.texture.get();
+
+  std::erase(queue_, picture);
+  changed_.wait(lock, [&] { return !entry.decoding; });
+  Surface surface = std::move(entry.surface);
+  lock.unlock();
+  if (!surface) surface = decode(picture);
+  Texture texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+
+  lock.lock();
+  entry.texture = std::move(texture);
+  return entry.texture.get();
+}
+
+Surface PictureCache::decode(int picture) const {
+  const PictureDef& def = package_.pictures()[picture];
+  const std::string bytes = package_.pictureBytes(picture);
+  Surface surface = checked(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, "WEBP"));
+  if (surface->format->BytesPerPixel != 4) {
+    surface = checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  }
+  surface = resized(std::move(surface), scaled(def.width, scale_), scaled(def.height, scale_));
+  if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
+  return checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+void PictureCache::work() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    changed_.wait(lock, [this] { return closing_ || !queue_.empty(); });
+    if (closing_) return;
+    const int picture = queue_.front();
+    queue_.pop_front();
+    entries_[picture].decoding = true;
+    lock.unlock();
+
+    Surface surface;
+    try {
+      surface = decode(picture);
+    } catch (const PackageError&) {
+      // The drawing thread meets the same error, if it ever needs this picture, and reports it.
+    }
+
+    lock.lock();
+    entries_[picture].surface = std::move(surface);
+    entries_[picture].decoding = false;
+    changed_.notify_all();
+  }
+}
+
+}  // namespace stage

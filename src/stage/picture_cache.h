@@ -1,0 +1,71 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "stage/package.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace stage {
+
+struct SdlDeleter {
+  void operator()(SDL_Surface* surface) const;
+  void operator()(SDL_Texture* texture) const;
+};
+using Surface = std::unique_ptr<SDL_Surface, SdlDeleter>;
+using Texture = std::unique_ptr<SDL_Texture, SdlDeleter>;
+
+/// The package's pictures as textures. Decoding one takes most of a tick, so threads of its own decode ahead of need.
+/// Its functions are for the drawing thread alone.
+class PictureCache {
+ public:
+  /// Pictures are held at `scale` pixels to a stage unit, and within `budget` bytes unless one frame needs more.
+  PictureCache(SDL_Renderer* renderer, const Package& package, float scale, std::size_t budget);
+  ~PictureCache();
+
+  float scale() const { return scale_; }
+
+  /// Keeps all of `needed` and as many of `ahead`, in order, as the budget allows; starts decoding those it lacks,
+  /// and drops the longest unwanted of the others to make room.
+  void want(const std::vector<int>& needed, const std::vector<int>& ahead);
+  /// The picture, decoded now if it has to be. Good until the next want(). Throws PackageError.
+  SDL_Texture* texture(int picture);
+
+  std::size_t bytesHeld() const;
+
+ private:
+  struct Entry {
+    bool decoding = false;
+    Surface surface;  ///< Decoded, and not yet drawn.
+    Texture texture;
+    std::uint64_t wanted_at = 0;
+
+    bool held() const { return decoding || surface || texture; }
+  };
+
+  std::size_t bytesOf(int picture) const;
+  Surface decode(int picture) const;
+  void work();
+
+  SDL_Renderer* renderer_;
+  const Package& package_;
+  const float scale_;
+  const std::size_t budget_;
+
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<Entry> entries_;
+  std::deque<int> queue_;
+  std::uint64_t round_ = 0;
+  bool closing_ = false;
+  std::vector<std::jthread> workers_;
+};
+
+}  // namespace stage

@@ -1,0 +1,118 @@
+#include "stage/renderer.h"
+
+#include <SDL.h>
+
+#include "platform/image.h"
+
+namespace stage {
+namespace {
+
+/// The cache's size at one pixel to a unit: some twenty room pictures.
+constexpr float kCacheBytes = 48 << 20;
+constexpr Uint8 kDarkened = 210;
+constexpr SDL_Color kBorder{0x2b, 0x1a, 0x12, 0xff};
+
+SDL_Rect snapped(const Rect& rect) {
+  const int left = int(std::lround(rect.x));
+  const int top = int(std::lround(rect.y));
+  return {left, top, int(std::lround(rect.right())) - left, int(std::lround(rect.bottom())) - top};
+}
+
+bool isSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, const Package& package) : renderer_(renderer), package_(package) {}
+
+void Renderer::reset() {
+  cache_.reset();
+  images_.clear();
+}
+
+// Pictures are held at the screen's scale, so that a still one is a plain copy. A GPU enlarges for nothing.
+void Renderer::fitCache(const Stage& stage) {
+  const float screen_scale = stage.toScreen().a;
+  const float scale = isSoftware(renderer_) ? screen_scale : std::min(screen_scale, kBakeScale);
+  if (cache_ && cache_->scale() == scale) return;
+  cache_.reset();
+  cache_ = std::make_unique<PictureCache>(renderer_, package_, scale, std::size_t(kCacheBytes * scale * scale));
+}
+
+void Renderer::draw(Stage& stage) {
+  const DrawList list(stage);
+  std::vector<int> needed;
+  for (const Sprite& sprite : list.sprites()) {
+    if (!sprite.image) needed.push_back(sprite.picture);
+  }
+  fitCache(stage);
+  cache_->want(needed, DrawList::foresee(stage));
+
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (!list.fillsScreen()) {
+    SDL_SetRenderDrawColor(renderer_, kBorder.r, kBorder.g, kBorder.b, kBorder.a);
+    SDL_RenderClear(renderer_);
+  }
+  for (const Sprite& sprite : list.sprites()) draw(sprite);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+
+  std::erase_if(images_, [&](const auto& held) {
+    return std::ranges::find(list.sprites(), held.first, &Sprite::image) == list.sprites().end();
+  });
+  stage.markDrawn();
+}
+
+SDL_Texture* Renderer::textureOf(const Sprite& sprite) {
+  if (!sprite.image) return cache_->texture(sprite.picture);
+  Texture& texture = images_[sprite.image];
+  if (!texture) {
+    const platform::Image& image = *sprite.image;
+    texture.reset(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
+    SDL_UpdateTexture(texture.get(), nullptr, image.pixels.data(), image.width * 4);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  }
+  return texture.get();
+}
+
+void Renderer::draw(const Sprite& sprite) {
+  SDL_Texture* texture = textureOf(sprite);
+  const SDL_Rect scissor = snapped(sprite.scissor);
+  if (texture == nullptr || SDL_RectEmpty(&scissor)) return;
+
+  const Matrix& m = sprite.matrix;
+  const bool plain = m.upright() && m.a > 0 && m.d > 0;
+  const bool solid = !sprite.image && package_.pictures()[sprite.picture].opaque && sprite.alpha >= 1 && plain;
+  const Uint8 light = sprite.darkened ? kDarkened : 255;
+  SDL_RenderSetClipRect(renderer_, &scissor);
+  SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(texture, Uint8(std::lround(std::min(sprite.alpha, 1.0f) * 255)));
+  SDL_SetTextureColorMod(texture, light, light, light);
+
+  if (plain) {
+    SDL_Rect to = snapped(m * sprite.rect);
+    // Rounding may differ by a pixel from the texture's size. A stretch for that would be slow and would blur.
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    if (std::abs(to.w - width) <= 1 && std::abs(to.h - height) <= 1) to = {to.x, to.y, width, height};
+    SDL_RenderCopy(renderer_, texture, nullptr, &to);
+    return;
+  }
+
+  // SDL turns and mirrors a rectangle but does not shear it, so any shear is left out.
+  const float scale_x = std::hypot(m.a, m.b);
+  if (scale_x == 0) return;
+  const float scale_y = m.determinant() / scale_x;
+  const Point centre = m * sprite.rect.centre();
+  const float width = sprite.rect.width * scale_x;
+  const float height = sprite.rect.height * std::abs(scale_y);
+  if (width < 1 || height < 1) return;
+  const SDL_Rect to = snapped({centre.x - width / 2, centre.y - height / 2, width, height});
+  SDL_RenderCopyEx(renderer_, texture, nullptr, &to, std::atan2(m.b, m.a) * 180 / std::numbers::pi, nullptr,
+                   scale_y < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+}  // namespace stage
