@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "frame/main_content.h"
+#include "frame/root.h"
+#include "platform/http.h"
+
+namespace frame {
+
+/// Downloads the settings and the icons that they name. However that goes, it then plays its closing animation and
+/// sends the main content on to the list screen.
+class DataLoader : public stage::Controller {
+ public:
+  explicit DataLoader(stage::Clip& clip);
+
+ private:
+  void startDataLoadSet();
+  void startFileLoadComplete(const std::optional<platform::Http::Answer>& answer);
+  void iconImageLoadStart();
+  void iconImageLoadFinish(const IconRecord& record, const std::optional<platform::Http::Answer>& answer);
+  void iconImageAllLoadFinish();
+  void goLogoFinish();
+  void goTitleCheck() { root_mc.clip().show("in_title"); }
+
+  Root& parent_mc;
+  MainContent& root_mc;
+  std::vector<platform::Http::Download> downloads_;
+  /// Icon downloads that are over, well or badly.
+  std::size_t image_count = 0;
+};
+
+}  // namespace frame
