@@ -42,7 +42,8 @@ void AdControl::adnetStartSet() {
 
 void AdControl::adnetOnFailedReceiveSet() {
   adnet_error_cnt = 0;
-  ads_mc.onTick(this, [this] { adnetErrorTimerCheck(); }, stage::Ticking::background);
+  ads_mc.onTick(
+      this, [this] { adnetErrorTimerCheck(); }, stage::Ticking::background);
 }
 
 void AdControl::adnetErrorTimerCheck() {

@@ -18,7 +18,8 @@ void DataLoader::startDataLoadSet() {
   const platform::Http::Request request{
       .url = host + "/app/setting/app_icon_list_" + Root::device_code + ".php" + root_mc.checkerNoCacheCode(),
       .form = "application_id=" + platform::percentEncoded(platform::kApplicationId)};
-  downloads_.push_back(parent_mc.platform().http.fetch(request, [this](auto answer) { startFileLoadComplete(answer); }));
+  downloads_.push_back(
+      parent_mc.platform().http.fetch(request, [this](auto answer) { startFileLoadComplete(answer); }));
 }
 
 void DataLoader::startFileLoadComplete(const std::optional<platform::Http::Answer>& answer) {

@@ -58,7 +58,8 @@ void HeaderStrip::setLanguage(const std::string& code) {
 void HeaderStrip::webViewStartCheck() {
   if (!header_mc.visible() || context_.settings.web_host.empty() || !webView.supported()) return webViewLoadErrorSet();
   header_timer_cnt = 0;
-  header_mc.onTick(this, [this] { webViewTimerCheck(); }, stage::Ticking::background);
+  header_mc.onTick(
+      this, [this] { webViewTimerCheck(); }, stage::Ticking::background);
   setViewport({});
   webViewLoadStart();
 }

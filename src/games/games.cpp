@@ -1,0 +1,7 @@
+#include "games/games.h"
+
+namespace games {
+
+void registerAll(stage::Registry&) {}
+
+}  // namespace games
