@@ -43,6 +43,8 @@ class FrameTest : public testing::Test {
   platform::Settings settings;
   platform::HttpOptions http_options;
   std::optional<std::string> advertising_id;
+  /// In place of the recording one.
+  platform::Sound* sound_device = nullptr;
 
   std::unique_ptr<platform::HeadlessPlatform> world;
   std::unique_ptr<app::App> app;

@@ -1,0 +1,340 @@
+// The settings, the icons, the header page and the ads, against an HTTPS server on loopback.
+
+#include <climits>
+
+#include "frame/frame_fixture.h"
+#include "frame/root.h"
+#include "frame/settings_answer.h"
+#include "outside/pictures.h"
+#include "outside/scratch_folder.h"
+#include "outside/web_server.h"
+
+namespace frame {
+namespace {
+
+using namespace std::chrono_literals;
+using outside::kBlue, outside::kGreen, outside::kRed, outside::png;
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using Reply = outside::WebServer::Reply;
+
+constexpr char kSettingsPath[] = "/app/setting/app_icon_list_android.php";
+constexpr char kHeaderPath[] = "/app/tartuvo/header_android.php";
+constexpr int kDefaultRotation = 120 * 24;
+
+struct Online : FrameTest {
+  Online() {
+    settings.web_host = server.host();
+    settings.check_page_title = "Tartuvo news";
+    for (int i = 0; i < 5; ++i) settings.header_banner_array[i] = "market://details?id=other" + std::to_string(i + 1);
+    http_options = server.trusted();
+  }
+  ~Online() override {
+    app.reset();
+    world.reset();
+  }
+
+  void serveSettings(const std::string& elements) { server.serve(kSettingsPath, {"<data>" + elements + "</data>"}); }
+
+  /// For each name, the picture /NAME and the link market://NAME.
+  void serveIconList(const std::vector<std::string>& names) {
+    std::string elements = "<icon_image_url>" + server.host() + "/</icon_image_url>";
+    for (const auto& name : names) elements += "<icon_list image='" + name + "'>market://" + name + "</icon_list>";
+    serveSettings(elements);
+  }
+
+  /// Taps each of the frontmost icon buttons that shows.
+  std::vector<std::string> iconLinks() {
+    const stage::Clip& holder = *clip("app1_btn").parent();
+    for (int n = 1; const stage::Clip* button = holder.find("app" + std::to_string(n) + "_btn"); ++n) {
+      if (button->visible() && button->label() == "icon") tapAt(button->stageBounds().centre());
+    }
+    return std::exchange(world->links.opened, {});
+  }
+
+  void returnNextDay() {
+    app->deactivate();
+    world->clock.advance(24h);
+    app->activate();
+  }
+
+  /// The queries sent to a path so far.
+  std::vector<std::string> queries(const std::string& path) {
+    outside::finishDownloads(world->http);
+    std::vector<std::string> all;
+    for (const auto& request : server.requests(path)) all.push_back(request.target.substr(path.size()));
+    return all;
+  }
+
+  /// Ticks until the app starts a download; -1 if it does not within ten minutes.
+  int ticksToNextRequest() {
+    for (int ticks = 1; ticks < 600 * 24; ++ticks) {
+      tick();
+      if (world->http.busy()) return ticks;
+    }
+    return -1;
+  }
+
+  Root& root() { return *app->stage().root().controller<Root>(); }
+
+  outside::WebServer server;
+};
+
+TEST(SettingsAnswer, ReadsNumbersLenientlyAndNeverOverflows) {
+  const std::pair<std::string, int> cases[] = {{"300", 7200}, {" 60.9\n", 1440}, {"1e2", 2400}, {"60s", 0},
+                                               {"", 0},       {"nan", 0},        {"-5", 0},     {"1e99", INT_MAX / 24 * 24},
+                                               {"178956971", INT_MAX / 24 * 24}};
+  for (const auto& [text, ticks] : cases) {
+    const auto answer = parseSettingsAnswer("<x><header_rotation_time>" + text + "</header_rotation_time></x>");
+    EXPECT_EQ(answer.value().header_rotation_time, ticks) << text;
+  }
+}
+
+TEST_F(Online, TheListIsReachedWhateverTheServerDoes) {
+  http_options.longest_silence = 1s;
+  const std::tuple<Reply, int, int> cases[] = {
+      {{"<a><smart_banner>1</smart_banner><header_rotation_time>300</header_rotation_time></a>"}, 1, 300 * 24},
+      {{""}, 0, 0},
+      {{"no markup"}, 0, 0},
+      {{"<a><smart_banner>1</smart_banner>"}, 0, kDefaultRotation},
+      {{"<a><smart_banner>1</smart_banner></a>", 500}, 0, kDefaultRotation},
+      {{.stall = true}, 0, kDefaultRotation}};
+  for (const auto& [reply, smart_banner, rotation] : cases) {
+    server.serve(kSettingsPath, reply);
+    boot();
+    EXPECT_EQ(root().ads().smart_banner_flag, smart_banner) << reply.body;
+    EXPECT_EQ(root().header().header_rotation_time, rotation) << reply.body;
+  }
+  EXPECT_THAT(server.requests().at(0), FieldsAre("POST", kSettingsPath + ("?r=" + std::to_string(world->clock.milliseconds())),
+                                                 "application_id=tartuvo"));
+  settings.web_host = "https://127.0.0.1:1";
+  boot();
+}
+
+TEST_F(Online, WithNoHostsNothingIsAskedAndNothingOpens) {
+  settings = {};
+  device.screen = {720, 1280};
+  launch();
+  for (; app->needsTicks(); tick()) ASSERT_FALSE(world->http.busy());
+  EXPECT_EQ(clip("view_mc").label(), "error");
+  EXPECT_FALSE(clip("banner_btn").buttonMode());
+  tap("banner_btn");
+  tap("menu1_mc.room_btn");
+  EXPECT_FALSE(world->http.busy());
+  EXPECT_THAT(world->links.opened, IsEmpty());
+}
+
+TEST_F(Online, IconsShowInOrderWhereverThereIsRoomForThem) {
+  serveIconList({"a", "absent", "b", "c", "d", "e", "f", "g", "ninth"});
+  for (const char* path : {"/a", "/c", "/d", "/e", "/f", "/g", "/ninth"}) server.serve(path, {png(kRed)});
+  server.serve("/b", {png(kBlue)});
+  boot();
+  EXPECT_THAT(server.requests("/ninth"), IsEmpty());
+  EXPECT_THAT(iconLinks(), ElementsAre("market://a", "market://b", "market://c", "market://d", "market://e"));
+  EXPECT_EQ(colourOf("app2_btn"), kBlue);
+
+  enter(1);
+  EXPECT_THAT(iconLinks(), SizeIs(7));
+  EXPECT_EQ(colourAt(clip("app1_btn").stageBounds().centre() + stage::Point{34, 0}), kRed);
+  tap("open_btn");
+  EXPECT_THAT(iconLinks(), SizeIs(7));
+  EXPECT_FALSE(clip("app8_btn").visible());
+}
+
+TEST_F(Online, AddressesOfOtherKindsAreNeitherFetchedNorOpened) {
+  const outside::ScratchFolder folder;
+  folder.write("local.png", png(kGreen));
+  server.serve("/a", {png(kRed)});
+  server.serve("/text", {"not a picture"});
+  serveSettings("<icon_list image='file://" + (folder / "local.png").string() + "'>market://local</icon_list>" +
+                "<icon_list image='" + server.host() + "/text'>market://text</icon_list>" +  //
+                "<icon_list image='" + server.host() + "/a'>file:///etc/passwd</icon_list>");
+  boot();
+  EXPECT_FALSE(clip("app2_btn").visible());
+  EXPECT_THAT(iconLinks(), IsEmpty());
+}
+
+TEST_F(Online, AnOldIconStandsInOnlyForTheSameAddress) {
+  serveIconList({"a", "b"});
+  server.serve("/a", {png(kRed)});
+  server.serve("/b", {png(kBlue)});
+  boot();
+
+  serveIconList({"a", "other"});
+  server.serve("/a", {.status = 500});
+  returnNextDay();
+  settle();
+  EXPECT_THAT(iconLinks(), ElementsAre("market://a"));
+  EXPECT_EQ(colourOf("app1_btn"), kRed);
+
+  server.serve(kSettingsPath, {.status = 500});
+  returnNextDay();
+  settle();
+  EXPECT_THAT(iconLinks(), ElementsAre("market://a"));
+}
+
+TEST_F(Online, AnAnswerThatOutlivesItsLoaderChangesNothing) {
+  serveSettings("<smart_banner>1</smart_banner>");
+  launch();
+  while (!world->http.busy()) tick();
+  clip("content_mc").show("in_title");
+  settle();
+  EXPECT_EQ(root().ads().smart_banner_flag, 0);
+}
+
+struct Header : Online {
+  Header() { device.screen = {1080, 1920}; }
+
+  /// Blue, with a red picture at the left that links to `href`.
+  void servePage(const std::string& href, const std::string& title = "Tartuvo news") {
+    server.serve("/app/tartuvo/a.png", {png(kRed)});
+    server.serve(kHeaderPath, {"<title>" + title + "</title><body style='margin: 0; background: #00f'><a href='" + href +
+                               "'><img src='a.png' width=100 height=40></a>"});
+  }
+
+  stage::Point onPage(float x) {
+    const stage::Rect view = clip("view_mc").stageBounds();
+    return {view.x + x, view.y + 20};
+  }
+};
+
+TEST_F(Header, ThePageFillsItsViewInEveryLayoutAndItsLinksOpenOutside) {
+  servePage("https://elsewhere.example/?a=b");
+  for (const int height : {1280, 1180, 1167}) {
+    device.screen = {720, height};
+    boot();
+    EXPECT_EQ(clip("view_mc").label(), "webview");
+    EXPECT_TRUE(app->stage().visibleArea().contains(clip("page_mc").stageBounds()));
+    EXPECT_EQ(colourAt(onPage(50)), kRed);
+    EXPECT_EQ(colourAt(onPage(715)), kBlue);
+    tapAt(onPage(150));
+    tapAt(onPage(50));
+    EXPECT_THAT(world->links.opened, ElementsAre("https://elsewhere.example/?a=b"));
+  }
+  device.screen = {768, 1024};
+  boot();
+  EXPECT_THAT(queries(kHeaderPath), ElementsAre("?c=1&v=full&ver=1.0&la=en", "?c=1&v=smart_info&ver=1.0&la=en",
+                                                "?c=1&v=info_only&ver=1.0&la=en"));
+}
+
+TEST_F(Header, ALinkToThePageItselfLoadsInsideUntested) {
+  servePage("?more=1");
+  boot();
+  server.serve(kHeaderPath, {"<title>More</title><body style='background: #0f0'>"});
+  tapAt(onPage(50));
+  EXPECT_EQ(queries(kHeaderPath).back(), "?more=1");
+  EXPECT_EQ(colourAt(onPage(50)), kGreen);
+  EXPECT_THAT(world->links.opened, IsEmpty());
+}
+
+TEST_F(Header, AWrongPageGivesWayToTheFallbackBannerUntilTheNextGoodOne) {
+  servePage("");
+  boot();
+  for (const Reply& wrong : {Reply{"<title>Sign in to the network</title>"}, Reply{.status = 503}}) {
+    server.serve(kHeaderPath, wrong);
+    ticksToNextRequest();
+    settle();
+    tapAt(onPage(50));
+    EXPECT_THAT(std::exchange(world->links.opened, {}),
+                ElementsAre("market://details?id=other" + std::to_string(clip("banner_btn.image_mc").frame())));
+    servePage("");
+    ticksToNextRequest();
+    settle();
+    EXPECT_FALSE(find("banner_btn"));
+  }
+  returnNextDay();
+  EXPECT_EQ(clip("view_mc").frame(), 1);
+
+  server.serve(kHeaderPath, {.status = 503});
+  device.screen = {720, 1170};
+  boot();
+  EXPECT_EQ(clip("view_mc").label(), "error");
+  EXPECT_FALSE(find("banner_btn"));
+}
+
+TEST_F(Header, ReloadsAtTheServersPaceWithTheLanguageAndAnEscapedIdentifier) {
+  advertising_id = "a&la=x #1";
+  serveSettings("<header_rotation_time>60</header_rotation_time>");
+  boot();
+  tap("open_btn");
+  tap("lang_ja_btn");
+  ticksToNextRequest();
+  EXPECT_THAT(queries(kHeaderPath), ElementsAre("?c=1&v=full&ver=1.0&adid=a%26la%3Dx%20%231&la=en",
+                                                "?c=2&v=full&ver=1.0&adid=a%26la%3Dx%20%231&la=ja"));
+  EXPECT_EQ(ticksToNextRequest(), 60 * 24 + 1);
+
+  serveSettings("<header_rotation_time>59</header_rotation_time>");
+  boot();
+  EXPECT_EQ(ticksToNextRequest(), -1);
+}
+
+struct Ads : Online {
+  Ads() {
+    settings.ad_host = server.host();
+    settings.adnet_code = "pub/1";
+    settings.adnet_interstitial_code = "pub/2";
+    server.serve("/ad", {png(kGreen)});
+  }
+
+  /// Into a game and home again, up to the first frame of the list screen.
+  void visitAGame() {
+    enter(1);
+    tap("home_btn");
+    while (place() != "title") tick();
+  }
+
+  /// Ticks until an interstitial shows; -1 if all comes to rest without one.
+  int ticksToInterstitial() {
+    int ticks = 0;
+    for (; app->stage().underWay() && clip("interstitial_mc").label() != "show"; ++ticks) tick();
+    return clip("interstitial_mc").label() == "show" ? ticks : -1;
+  }
+};
+
+TEST_F(Ads, TheBannerIsStandardOrSmartAsTheSettingsSay) {
+  boot();
+  EXPECT_EQ(colourAt({360, 1070}), kGreen);
+  EXPECT_NE(colourAt({5, 1070}), kGreen);
+  serveSettings("<smart_banner>1</smart_banner>");
+  boot();
+  EXPECT_EQ(colourAt({5, 1070}), kGreen);
+  EXPECT_THAT(queries("/ad"), ElementsAre("?unit=pub%2F1&format=banner", "?unit=pub%2F1&format=smart_banner"));
+}
+
+TEST_F(Ads, AFailedBannerIsAskedForAgainAfterTenSeconds) {
+  server.serve("/ad", {"not a picture"});
+  boot();
+  ticksToNextRequest();
+  settle();
+  server.serve("/ad", {png(kGreen)});
+  EXPECT_EQ(ticksToNextRequest(), 241);
+  settle();
+  EXPECT_EQ(colourAt({360, 1070}), kGreen);
+  EXPECT_EQ(ticksToNextRequest(), -1);
+}
+
+TEST_F(Ads, AnInterstitialFollowsItsNoticeAtMostOnceInThreeMinutes) {
+  device.language = "ja";
+  boot();
+  visitAGame();
+  EXPECT_TRUE(speaks("ja"));
+  tap("menu1_mc.room_btn");
+  EXPECT_EQ(ticksToInterstitial(), 71);
+  EXPECT_EQ(colourAt({360, 560}), kGreen);
+  tap("menu1_mc.room_btn");
+  EXPECT_EQ(place(), "title") << "neither the notice nor the ad lets a tap through";
+  tap("interstitial_mc.close_btn");
+
+  world->clock.advance(3min);
+  visitAGame();
+  EXPECT_EQ(ticksToInterstitial(), -1);
+  world->clock.advance(1ms);
+  visitAGame();
+  EXPECT_EQ(ticksToInterstitial(), 71);
+  EXPECT_THAT(queries("/ad?unit=pub%2F2"), SizeIs(2)) << "none is asked for while one is ready";
+}
+
+}  // namespace
+}  // namespace frame
