@@ -18,8 +18,9 @@ void FrameTest::launch() {
   store.reload();
   world = std::make_unique<platform::HeadlessPlatform>(store, device, http_options,
                                                        platform::AdOptions{settings.ad_host, advertising_id});
-  const platform::Platform platform{device,          store,      sound_device ? *sound_device : world->sound, world->http,
-     world->web_view, world->ads, world->links, world->clock, world->random};
+  const platform::Platform platform{device,       store,           sound_device ? *sound_device : world->sound,
+                                    world->http,  world->web_view, world->ads,
+                                    world->links, world->clock,    world->random};
   app = std::make_unique<app::App>(platform, settings, package(),
                                    [](const std::string& fault) { ADD_FAILURE() << fault; });
 }

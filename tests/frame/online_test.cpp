@@ -83,8 +83,14 @@ struct Online : FrameTest {
 };
 
 TEST(SettingsAnswer, ReadsNumbersLenientlyAndNeverOverflows) {
-  const std::pair<std::string, int> cases[] = {{"300", 7200}, {" 60.9\n", 1440}, {"1e2", 2400}, {"60s", 0},
-                                               {"", 0},       {"nan", 0},        {"-5", 0},     {"1e99", INT_MAX / 24 * 24},
+  const std::pair<std::string, int> cases[] = {{"300", 7200},
+                                               {" 60.9\n", 1440},
+                                               {"1e2", 2400},
+                                               {"60s", 0},
+                                               {"", 0},
+                                               {"nan", 0},
+                                               {"-5", 0},
+                                               {"1e99", INT_MAX / 24 * 24},
                                                {"178956971", INT_MAX / 24 * 24}};
   for (const auto& [text, ticks] : cases) {
     const auto answer = parseSettingsAnswer("<x><header_rotation_time>" + text + "</header_rotation_time></x>");
@@ -107,8 +113,9 @@ TEST_F(Online, TheListIsReachedWhateverTheServerDoes) {
     EXPECT_EQ(root().ads().smart_banner_flag, smart_banner) << reply.body;
     EXPECT_EQ(root().header().header_rotation_time, rotation) << reply.body;
   }
-  EXPECT_THAT(server.requests().at(0), FieldsAre("POST", kSettingsPath + ("?r=" + std::to_string(world->clock.milliseconds())),
-                                                 "application_id=tartuvo"));
+  EXPECT_THAT(server.requests().at(0),
+              FieldsAre("POST", kSettingsPath + ("?r=" + std::to_string(world->clock.milliseconds())),
+                        "application_id=tartuvo"));
   settings.web_host = "https://127.0.0.1:1";
   boot();
 }
@@ -137,7 +144,7 @@ TEST_F(Online, IconsShowInOrderWhereverThereIsRoomForThem) {
 
   enter(1);
   EXPECT_THAT(iconLinks(), SizeIs(7));
-  EXPECT_EQ(colourAt(clip("app1_btn").stageBounds().centre() + stage::Point{34, 0}), kRed);
+  EXPECT_EQ(colourAt(clip("app1_btn").stageMatrix() * stage::Point{34, 0}), kRed);
   tap("open_btn");
   EXPECT_THAT(iconLinks(), SizeIs(7));
   EXPECT_FALSE(clip("app8_btn").visible());
@@ -190,8 +197,8 @@ struct Header : Online {
   /// Blue, with a red picture at the left that links to `href`.
   void servePage(const std::string& href, const std::string& title = "Tartuvo news") {
     server.serve("/app/tartuvo/a.png", {png(kRed)});
-    server.serve(kHeaderPath, {"<title>" + title + "</title><body style='margin: 0; background: #00f'><a href='" + href +
-                               "'><img src='a.png' width=100 height=40></a>"});
+    server.serve(kHeaderPath, {"<title>" + title + "</title><body style='margin: 0; background: #00f'><a href='" +
+                               href + "'><img src='a.png' width=100 height=40></a>"});
   }
 
   stage::Point onPage(float x) {
