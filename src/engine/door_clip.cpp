@@ -1,0 +1,31 @@
+#include "engine/door_clip.h"
+
+namespace engine {
+
+DoorClip::DoorClip(Clip& clip, Frames frames)
+    : Controller(clip), scene_(clip.nearest<Scene>()), root_mc(scene_.play()), parent_mc(scene_.parent_mc) {
+  clip.on(stage::Pointer::click, this, [this](const stage::PointerEvent& click) {
+    if (click.target.name() == "door_btn") doorOpenCheck();
+  });
+  clip.onFrame(frames.sound, [this] { escapeSoundSet(); });
+  clip.onFrame(frames.last, [this] { goEndingCheck(); });
+}
+
+void DoorClip::doorOpenCheck() {
+  if (root_mc.itemUseCheck(kEscapeKey, "se_unlock01", {})) return;
+  if (!root_mc.checkerUsedItem(kEscapeKey)) return parent_mc.soundPlaySet("se_lock01");
+
+  scene_.propStartSet(clip(), "escape");
+  parent_mc.soundPlaySet("se_door_open");
+  root_mc.endingStartCheck();
+  root_mc.all_rooms_mc().setLookAhead(1);
+}
+
+void DoorClip::escapeSoundSet() {
+  parent_mc.musicStopSet();
+  parent_mc.musicEndingPlaySet();
+}
+
+void DoorClip::goEndingCheck() { root_mc.all_rooms_mc().show("ending"); }
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/item_bar.h"
+
+#include <utility>
+
+#include "engine/item_viewer.h"
+
+namespace engine {
+
+ItemBar::ItemBar(Clip& clip) : Controller(clip), root_mc(clip.nearest<PlayController>()) {
+  clip.onFrame(1, [this] { startSystemMenuSet(); });
+}
+
+void ItemBar::startSystemMenuSet() {
+  for (int slot = 1; slot <= PlayController::MENU_MAX; ++slot) {
+    slotClip(slot).on(stage::Pointer::press, this, [this, slot] { menuBtnPressCheck(slot); });
+  }
+  menuViewSet();
+}
+
+void ItemBar::menuViewSet() {
+  // The bar reads every item just to draw it, which is no rule's doing.
+  Observer* const observer = std::exchange(root_mc.record.observer, nullptr);
+  root_mc.menuDataCheck();
+  for (int slot = 1; slot <= PlayController::MENU_MAX; ++slot) {
+    const ItemKey key = root_mc.menu_array[slot];
+    Clip& button = slotClip(slot);
+    button.setVisible(root_mc.checkerGetItem(key));
+    if (!button.visible()) continue;
+
+    if (root_mc.checkerUsedItem(key)) {
+      button.show("used");
+    } else {
+      button.show(root_mc.use_item_num == slot ? stage::Frame("select") : stage::Frame(1));
+    }
+    button["item_mc"].show(key);
+  }
+  root_mc.record.observer = observer;
+}
+
+bool ItemBar::checkerMenuItemUseful(int slot) const {
+  const Clip& button = slotClip(slot);
+  return button.visible() && button.label() != "used";
+}
+
+void ItemBar::menuBtnPressCheck(int slot) {
+  if (!checkerMenuItemUseful(slot)) return;
+  if (root_mc.use_item_num != slot) {
+    root_mc.use_item_num = slot;
+    menuViewSet();
+  } else if (const ItemKey key = root_mc.menu_array[slot]; root_mc.item_mc().view_item_name != key) {
+    root_mc.item_mc().itemViewSet(key);
+    root_mc.parent_mc.soundPlaySet("se_item_view");
+  }
+}
+
+}  // namespace engine
