@@ -1,7 +1,13 @@
 #include "games/games.h"
 
+#include "engine/engine.h"
+#include "games/game1/game1.h"
+
 namespace games {
 
-void registerAll(stage::Registry&) {}
+void registerAll(stage::Registry& registry) {
+  engine::registerSymbols(registry);
+  game1::registerSymbols(registry);
+}
 
 }  // namespace games

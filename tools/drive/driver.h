@@ -1,0 +1,75 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "platform/headless/headless_platform.h"
+#include "stage/canvas.h"
+
+namespace engine {
+class PlayController;
+}
+
+namespace drive {
+
+/// Plays the real app with no window, one command at a time. docs/testing.md lists the commands.
+class Driver {
+ public:
+  using Json = nlohmann::ordered_json;
+  /// Opens the store, at the start and at every restart.
+  using StoreOpener = std::function<std::shared_ptr<platform::Store>()>;
+
+  Driver(const stage::Package& package, StoreOpener open_store, platform::Device device = {{720, 1120}, "en"});
+
+  /// Carries out one line and gives its answer. A fault on the stage fails the command that met it. A blank line or a
+  /// comment is answered with null.
+  Json run(const std::string& line);
+  /// Runs lines until one fails, and gives that one with its number and error; empty if none does.
+  std::string runScript(std::istream& script, const std::function<void(const Json&)>& on_answer = {});
+
+  app::App& app() { return *app_; }
+  platform::HeadlessPlatform& platform() { return *platform_; }
+  /// Called after every tick and every half of a tap, where the app's own loop would draw.
+  std::function<void()> after_step;
+
+ private:
+  using Words = std::vector<std::string>;
+  using Command = Json (Driver::*)(const Words&);
+
+  Json tap(const Words& words);
+  Json press(const Words& words);
+  Json move(const Words& words);
+  Json release(const Words& words);
+  Json tapEach(const Words& words);
+  Json tick(const Words& words);
+  Json settle(const Words& words);
+  Json targets(const Words& words);
+  Json clip(const Words& words);
+  Json field(const Words& words);
+  Json sounds(const Words& words);
+  Json expect(const Words& words);
+  Json shot(const Words& words);
+  Json restart(const Words& words);
+
+  void tickOnce();
+  void stepped() const;
+  stage::Point pointOf(const Words& words);
+  const engine::PlayController& playController();
+
+  const stage::Package& package_;
+  const StoreOpener open_store_;
+  const platform::Device device_;
+  std::shared_ptr<platform::Store> store_;
+  std::unique_ptr<platform::HeadlessPlatform> platform_;
+  std::unique_ptr<app::App> app_;
+  std::unique_ptr<stage::Canvas> canvas_;  ///< Made by the first shot.
+  std::vector<std::string> faults_;
+  stage::Point pointer_;
+};
+
+}  // namespace drive
