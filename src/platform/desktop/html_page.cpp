@@ -61,6 +61,16 @@ class TableCell final : public litehtml::el_td {
   }
 };
 
+/// Is a block whatever the page says. As part of a table it would need a parent, and litehtml would crash for want of one.
+class RootElement final : public litehtml::html_tag {
+ public:
+  using html_tag::html_tag;
+
+  const char* get_style_property(const char* name, bool inherited, const char* otherwise) const override {
+    return std::string_view(name) == "display" ? "block" : html_tag::get_style_property(name, inherited, otherwise);
+  }
+};
+
 bool nestedWithin(const litehtml::element& element, int levels) {
   for (std::size_t i = 0; i < element.get_children_count(); ++i) {
     if (levels == 0 || !nestedWithin(*element.get_child(static_cast<int>(i)), levels - 1)) return false;
@@ -205,6 +215,7 @@ class HtmlPage::Container final : public litehtml::document_container {
   litehtml::element::ptr create_element(const char* tag, const litehtml::string_map&,
                                         const litehtml::document::ptr& document) override {
     const std::string_view name = tag;
+    if (name == "html") return std::make_shared<RootElement>(document);
     return name == "td" || name == "th" ? std::make_shared<TableCell>(document) : nullptr;
   }
 
