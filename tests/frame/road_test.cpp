@@ -1,17 +1,28 @@
 // From boot to the list, into a game and home again, with no server.
 
 #include "frame/frame_fixture.h"
-#include "frame/game_container.h"
+#include "frame/game_host.h"
 
 namespace frame {
 namespace {
 
 using nlohmann::json;
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
+using Play = platform::RecordingSound::Play;
 
 struct Road : FrameTest {
   GameHost& host() { return *clip("game_mc").controller<GameHost>(); }
+
+  void playFirstGame() {
+    boot();
+    enter(1);
+    for (const char* button : {"new_btn", "start_btn"}) {
+      tap(button);
+      settle();
+    }
+  }
 
   /// The labels that a clip goes through until all is at rest.
   std::vector<std::string> labelsOf(std::string_view name) {
@@ -89,14 +100,32 @@ TEST_F(Road, TheListShowsTheStoredClearMarks) {
   }
 }
 
-TEST_F(Road, AClearMarkSurvivesARestart) {
-  store.written["clear_data_array"] = "1";
-  boot();
-  enter(3);
-  clip("content_mc").controller<MainContent>()->clearDataSaveCheck();
+TEST_F(Road, TheEndingMarksTheGameClearedAndLeadsHomeInSilence) {
+  store.written = {{"clear_data_array", "0,0,1"}, {"language_code", "ja"}};
+  playFirstGame();
+  host().musicStopSet();
+  host().musicEndingPlaySet();
+  clip("all_rooms_mc").show("ending");
   EXPECT_EQ(store.written["clear_data_array"], "1,0,1,0,0,0");
+  EXPECT_TRUE(speaks("ja"));
+  settle();
+  tap("home_btn");
+  EXPECT_THAT(world->sound.playing(), ElementsAre(Field(&Play::name, "se_carriage")));
+  settle();
+  EXPECT_EQ(openShops(), "101000");
   boot();
   EXPECT_EQ(openShops(), "101000");
+}
+
+TEST_F(Road, BackFromAGameSilencesItAndShowsItsTitle) {
+  playFirstGame();
+  tap("open_btn");
+  tap("option_mc.back_btn");
+  EXPECT_EQ(clip("game_mc").label(), "title");
+  EXPECT_THAT(world->sound.playing(), ElementsAre(Field(&Play::name, "se_door_close")));
+  app->deactivate();
+  app->activate();
+  EXPECT_THAT(world->sound.playing(), IsEmpty());
 }
 
 TEST_F(Road, WithoutASaveOnlyANewGameStartsAndItAsksNothing) {

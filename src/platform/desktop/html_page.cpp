@@ -61,7 +61,8 @@ class TableCell final : public litehtml::el_td {
   }
 };
 
-/// Is a block whatever the page says. As part of a table it would need a parent, and litehtml would crash for want of one.
+/// Is a block whatever the page says. As part of a table it would need a parent, and litehtml would crash for want of
+/// one.
 class RootElement final : public litehtml::html_tag {
  public:
   using html_tag::html_tag;
