@@ -2,12 +2,14 @@
 
 #include "engine/engine.h"
 #include "games/game1/game1.h"
+#include "games/game5/game5.h"
 
 namespace games {
 
 void registerAll(stage::Registry& registry) {
   engine::registerSymbols(registry);
   game1::registerSymbols(registry);
+  game5::registerSymbols(registry);
 }
 
 }  // namespace games

@@ -1,0 +1,26 @@
+#include "games/game5/room3/room3.h"
+
+namespace game5 {
+
+Room3::Room3(Clip& clip) : RoomViewOf(clip, {"p02_device", "p03_counter", "p04_chair"}) {
+  stateClip("scissors_mc", [this](Clip& scissors) { root_mc.viewKitchenScissorsCheck(scissors); });
+  stateClip("box_mc", [this](Clip& box) { viewBoxCheck(box); });
+  stateClip("scratch_mc", [this](Clip& card) { viewScratchCheck(card); });
+}
+
+void Room3::viewBoxCheck(Clip& clip) const {
+  root_mc.viewOpeningCheck(clip, Item::scissors, checkerBoxCaseGet() ? "empty" : "case");
+}
+
+void Room3::viewScratchCheck(Clip& clip) const {
+  root_mc.checkerUsedItem(Item::coin) ? clip.show("hint") : clip.show(1);
+}
+
+void registerRoom3(Registry& registry) {
+  registry.add<Room3>("部屋03本体_930");
+  registerPanelScene(registry);
+  registerCounterScene(registry);
+  registerChairScene(registry);
+}
+
+}  // namespace game5
