@@ -20,7 +20,8 @@ struct Item {
   static constexpr ItemKey jam2 = "jam2";
   static constexpr ItemKey screwdriver = "screwdriver";
   static constexpr ItemKey dart2 = "dart2";
-  static constexpr ItemKey card_key = "card_key";  ///< Used while it sits in the reader; further once the shutter is up.
+  static constexpr ItemKey card_key =
+      "card_key";  ///< Used while it sits in the reader; further once the shutter is up.
   static constexpr ItemKey scissors = "scissors";  ///< Used once the box is cut; further once it is opened.
   static constexpr ItemKey case_close = "case_close";
   static constexpr ItemKey case_open = "case_open";
