@@ -1,0 +1,39 @@
+#include "engine/scene.h"
+#include "games/game3/room1/room1.h"
+
+namespace game3 {
+
+/// The fruit shelf, and on it the locked ledger with the power card. The ledger is always found shut.
+class FruitShelfScene : public engine::SceneOf<Room1> {
+ public:
+  explicit FruitShelfScene(Clip& clip) : SceneOf(clip) {
+    zoomPlace("note");
+    onZoomClick("note_open_btn", [this] { noteOpenCheck(); });
+    onZoomClick("note_close_btn", [this] { noteCloseCheck(); });
+    onZoomClick("power_card_btn", [this] { itemPowerCardCheck(); });
+  }
+
+ private:
+  void viewNoteOpenCheck() { root_mc.viewPrizeCheck(zoom_mc(), true, Item::power_card); }
+
+  void noteOpenCheck() {
+    if (root_mc.itemUseCheck(Item::key, "se_unlock01", {})) return;
+    if (!root_mc.checkerUsedItem(Item::key)) return parent_mc.soundPlaySet("se_lock01");
+    viewNoteOpenCheck();
+    parent_mc.soundPlaySet("se_book01");
+  }
+
+  void noteCloseCheck() {
+    zoom_mc().show(1);
+    parent_mc.soundPlaySet("se_book01");
+  }
+
+  void itemPowerCardCheck() {
+    root_mc.itemGetSet(Item::power_card);
+    viewNoteOpenCheck();
+  }
+};
+
+void registerFruitShelfScene(Registry& registry) { registry.add<FruitShelfScene>("シーン_フルーツ棚_523"); }
+
+}  // namespace game3
