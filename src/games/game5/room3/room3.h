@@ -5,7 +5,7 @@
 
 namespace game5 {
 
-/// The till: the flag locker, the counter with the scratch card, and the box on the chair.
+/// The cider counter: the flag locker, the scratch card, and the box on the chair.
 class Room3 : public engine::RoomViewOf<Play> {
  public:
   explicit Room3(Clip& clip);
