@@ -1,7 +1,5 @@
 #include "engine/item_bar.h"
 
-#include <utility>
-
 #include "engine/item_viewer.h"
 
 namespace engine {
@@ -18,8 +16,7 @@ void ItemBar::startSystemMenuSet() {
 }
 
 void ItemBar::menuViewSet() {
-  // The bar reads every item just to draw it, which is no rule's doing.
-  Observer* const observer = std::exchange(root_mc.record.observer, nullptr);
+  const Record::Drawing drawing(root_mc.record);
   root_mc.menuDataCheck();
   for (int slot = 1; slot <= PlayController::MENU_MAX; ++slot) {
     const ItemKey key = root_mc.menu_array[slot];
@@ -34,7 +31,6 @@ void ItemBar::menuViewSet() {
     }
     button["item_mc"].show(key);
   }
-  root_mc.record.observer = observer;
 }
 
 bool ItemBar::checkerMenuItemUseful(int slot) const {

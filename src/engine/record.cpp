@@ -47,12 +47,12 @@ void Record::read(const json& stored) {
 }
 
 int Record::get(int index) const {
-  if (observer != nullptr) observer->touched(index);
+  if (observer != nullptr) observer->touched(index, drawings_ > 0);
   return values_[index];
 }
 
 void Record::set(int index, int value) {
-  if (observer != nullptr) observer->touched(index);
+  if (observer != nullptr) observer->touched(index, drawings_ > 0);
   values_[index] = value;
 }
 

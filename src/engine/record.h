@@ -44,7 +44,7 @@ class Observer {
  public:
   virtual ~Observer() = default;
   /// A value of the record was read or written.
-  virtual void touched(int index) = 0;
+  virtual void touched(int index, bool only_drawing) = 0;
   /// A rule asked whether this item is the selected one.
   virtual void selectionAsked(ItemKey item) = 0;
 };
@@ -52,6 +52,16 @@ class Observer {
 /// All of a game's fields. Their values lie end to end in one list, which is the whole of the game's lasting state.
 class Record {
  public:
+  /// While one exists, values are read only to draw something on which no rule depends.
+  class Drawing {
+   public:
+    explicit Drawing(Record& record) : record_(record) { ++record_.drawings_; }
+    ~Drawing() { --record_.drawings_; }
+
+   private:
+    Record& record_;
+  };
+
   const std::vector<Field*>& fields() const { return fields_; }
   /// Null if there is none of that name.
   const Field* find(std::string_view name) const;
@@ -74,6 +84,7 @@ class Record {
 
   std::vector<Field*> fields_;
   std::vector<int> values_;
+  int drawings_ = 0;
 };
 
 /// False at the start.

@@ -38,6 +38,7 @@ void RoomView::startStageSet() {
 }
 
 void RoomView::viewRoomAllCheck() {
+  const Record::Drawing drawing(play_.record);
   for (const auto& [name, check] : state_clips_) check(main_place_mc()[name]);
   viewBackdropCheck();
 }
@@ -45,6 +46,7 @@ void RoomView::viewRoomAllCheck() {
 void RoomView::viewBackdropCheck() {
   Clip* const scene = clip().find("zoom_mc.place_mc");
   if (scene == nullptr) return;
+  const Record::Drawing drawing(play_.record);
   scene->visit([this](Clip& backdrop) {
     if (backdrop.name() != "room_mc") return;
     for (const auto& [name, check] : state_clips_) {

@@ -12,8 +12,8 @@ Stage::Stage(const Package& package, const Registry& registry, Rect area)
 
 Stage::~Stage() { freeRetired(); }
 
-void Stage::start() {
-  root_ = std::make_unique<Clip>(*this, package_.root(), nullptr);
+void Stage::start(const ClipDef& root) {
+  root_ = std::make_unique<Clip>(*this, root, nullptr);
   withActionsHeld([this] { root_->awaken(); });
   freeRetired();
 }

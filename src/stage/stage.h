@@ -34,7 +34,9 @@ class Stage {
   ~Stage();
 
   /// Makes the root clip and runs its first frame.
-  void start();
+  void start() { start(package_.root()); }
+  /// The same with another root, which must outlast the stage.
+  void start(const ClipDef& root);
   Clip& root() const { return *root_; }
   const Package& package() const { return package_; }
 
