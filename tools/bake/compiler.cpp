@@ -36,7 +36,6 @@ std::vector<stage::FrameSpan> spansOf(const FrameSet& frames) {
     if (spans.empty() || spans.back().last != frame - 1) spans.push_back({frame, frame});
     spans.back().last = frame;
   }
-  if (spans == std::vector<stage::FrameSpan>{{1, int(frames.size())}}) spans.clear();
   return spans;
 }
 
@@ -374,7 +373,7 @@ class Compiler {
     if (const auto frames = thing["c:frames"]) startTimeline(parse(frames, parseTimeline), def, scope);
     scope.clip = &clip;
     addContents(thing, scope);
-    finishClip(index, std::move(def), clip);
+    finishClip(index, std::move(def), clip, scope.frames);
   }
 
   void addTranslatedText(Node text, Scope scope) {
@@ -384,7 +383,7 @@ class Compiler {
     startTimeline(parseTimeline("en ja"), def, scope);
     clip.entries = {{{.kind = scope.art}, {true, false}, text, {{scope.around, text}}},
                     {{.kind = scope.art}, {false, true}, text, {{scope.around, text, Piece::Form::japanese}}}};
-    finishClip(index, std::move(def), clip);
+    finishClip(index, std::move(def), clip, scope.frames);
   }
 
   /// Gives a clip its place in the plan and in its parent's layers.
@@ -426,7 +425,8 @@ class Compiler {
     }
   }
 
-  void finishClip(int index, ClipDef def, const OpenClip& clip) {
+  /// `frames` are all that the clip's layers could stand on.
+  void finishClip(int index, ClipDef def, const OpenClip& clip, const FrameSet& frames) {
     checkNames(clip);
     const Rect pixels = Matrix::scaling(stage::kBakeScale, stage::kBakeScale) * clip.crop.moved(Point{} - clip.origin);
     // A hair inside, lest a rounding error add a row of pixels.
@@ -436,7 +436,7 @@ class Compiler {
 
     for (const OpenClip::Entry& entry : clip.entries) {
       Layer& layer = def.layers.emplace_back(entry.layer);
-      layer.frames = spansOf(entry.frames);
+      if (entry.frames != frames) layer.frames = spansOf(entry.frames);
       if (entry.pieces.empty()) continue;
       layer.index = int(plan_.jobs.size());
       plan_.jobs.push_back({.drawing = writeDrawing(sources_, entry.pieces, clip.origin),
