@@ -109,7 +109,7 @@ void HeaderStrip::showFallbackBanner() {
 
   stage::Clip& banner_btn = view_mc()["banner_btn"];
   banner_btn["image_mc"].show(number);
-  banner_btn["link_mc"].setVisible(available);
+  banner_btn["link_mc"].show(available ? "link" : "none");
   banner_btn.setButtonMode(available);
   banner_btn.on(stage::Pointer::click, this, [this, &link] { context_.platform.links.open(link); });
 }
