@@ -10,6 +10,7 @@ namespace frame {
 namespace {
 
 constexpr int kRetryTicks = 10 * stage::Stage::kFrameRate;
+constexpr float kCloseInset = 56;
 
 /// Both lie in the band at the foot of the app area, which no screen puts a control in.
 constexpr stage::Rect kStandardBanner{40, 1020, 640, 100};
@@ -74,7 +75,9 @@ void AdControl::showBanner(const platform::Image& picture, platform::Ads::Banner
 void AdControl::showInterstitial(const platform::Image& picture) {
   stage::Clip& interstitial_mc = ads_mc["interstitial_mc"];
   interstitial_mc.show("show");
-  showCopy(interstitial_mc["image_mc"], picture, fitted(picture, ads_mc.stage().visibleArea()));
+  const stage::Rect screen = ads_mc.stage().visibleArea();
+  showCopy(interstitial_mc["image_mc"], picture, fitted(picture, screen));
+  interstitial_mc["close_btn"].setPosition({screen.right() - kCloseInset, screen.y + kCloseInset});
   interstitial_mc["close_btn"].on(stage::Pointer::click, this, [&interstitial_mc] { interstitial_mc.show("none"); });
 }
 

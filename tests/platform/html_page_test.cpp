@@ -42,6 +42,7 @@ TEST(HtmlPage, SetsTextInBothScripts) {
   };
   EXPECT_THAT(drawn("New"), testing::Contains(kGreen));
   EXPECT_NE(drawn("新"), drawn("作")) << "as two boxes for missing letters would be";
+  EXPECT_EQ(drawn("のé"), drawn("<span>の</span>é"));
 }
 
 TEST(HtmlPage, SurvivesPagesThatAskTooMuch) {

@@ -153,6 +153,21 @@ class HtmlPage::Container final : public litehtml::document_container {
     if (font) canvasOf(canvas).text(text, fontOf(font), colour, box);
   }
 
+  /// litehtml parts only kanji. Kana and Japanese marks, which take three bytes each, are words of their own too, so
+  /// that a line may break at them and no word needs both fonts.
+  void split_text(const char* text, const std::function<void(const char*)>& on_word,
+                  const std::function<void(const char*)>& on_space) override {
+    const auto split_word = [&](std::string_view word) {
+      while (!word.empty()) {
+        const auto latin = static_cast<std::size_t>(std::ranges::find_if(word, beginsJapanese) - word.begin());
+        const std::string part(word.substr(0, latin > 0 ? latin : 3));
+        on_word(part.c_str());
+        word.remove_prefix(part.size());
+      }
+    };
+    document_container::split_text(text, split_word, on_space);
+  }
+
   void transform_text(std::string& text, litehtml::text_transform transform) override {
     const bool first_only = transform == litehtml::text_transform_capitalize;
     for (char& c : text) {

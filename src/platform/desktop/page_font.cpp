@@ -32,9 +32,7 @@ void PageFont::draw(const char* word, SDL_Color colour, int x, int y, SDL_Surfac
 }
 
 TTF_Font* PageFont::faceFor(std::string_view word) const {
-  // In UTF-8 the characters from U+3000 on, where the Japanese scripts lie, begin with 0xE3 or more.
-  const bool japanese = std::ranges::any_of(word, [](unsigned char byte) { return byte >= 0xE3; });
-  return japanese ? japanese_.get() : latin_.get();
+  return std::ranges::any_of(word, beginsJapanese) ? japanese_.get() : latin_.get();
 }
 
 }  // namespace platform

@@ -8,6 +8,9 @@
 
 namespace platform {
 
+/// Whether a byte of UTF-8 begins a character from U+3000 to U+FFFF, where the Japanese scripts lie.
+inline bool beginsJapanese(unsigned char byte) { return byte >= 0xE3 && byte <= 0xEF; }
+
 /// One size and style of the header page's type: Quicksand, and MotoyaLMaru for a word that Quicksand cannot set.
 /// Every measure is in the picture's pixels.
 class PageFont {
