@@ -1,0 +1,102 @@
+#include <fstream>
+
+#include "stage/canvas.h"
+#include "stage/drawn_stage.h"
+
+namespace {
+
+using stage::Clip;
+
+class Drawing : public DrawnStage {
+ protected:
+  /// The strongest of red, green and blue there; "white" or "grey" if they are even.
+  std::string colourAt(int x, int y) {
+    stage::Canvas canvas(*package, int(stage->screen().width), int(stage->screen().height));
+    canvas.draw(*stage);
+    const int pixel = int(canvas.pixel(x, y));
+    const int red = pixel >> 16, green = pixel >> 8 & 255, blue = pixel & 255;
+    if (std::max({red, green, blue}) - std::min({red, green, blue}) < 30) return red > 200 ? "white" : "grey";
+    return red > green && red > blue ? "red" : green > blue ? "green" : "blue";
+  }
+
+  Clip& root = start(R"svg(
+    <g id="lamp" c:frames="off on" c:flip="true"><rect width="10" height="10" fill="blue"/><rect width="10" height="10" fill="currentColor"/></g>
+    <g id="wall"><rect width="100" height="100" fill="white"/><rect id="stain" x="80" y="80" width="20" height="20" fill="red"/></g>
+    <g id="frame"><use c:slot="picture" x="80"/></g>
+    <g id="root" c:frames="rest 3" color="lime">
+      <use href="#wall" c:without="stain"/>
+      <g transform="scale(2)"><use c:name="lamp" href="#lamp" x="5" y="5"/></g>
+      <use href="#lamp" c:still="on" x="40"/>
+      <use href="#frame" c:with="picture=#lamp"/>
+      <g c:name="window" c:mask="0 50 30 20"><rect x="-40" y="50" width="40" height="20" fill="red" c:tween="1: x=0; 3: x=40"/></g>
+      <rect x="60" y="60" width="30" height="8" fill="blue" c:pivot="60 60" c:tween="1: rotate=0; 3: rotate=90"/>
+    </g>)svg");
+};
+
+TEST_F(Drawing, ShowsWhatTheSourceSaysAtAnyScale) {
+  for (const int scale : {1, 3}) {
+    stage->setScreenSize(100 * scale, 100 * scale);
+    const auto at = [&](int x, int y) { return colourAt(x * scale, y * scale); };
+    root["lamp"].show("off");
+    EXPECT_EQ(at(27, 27), "blue");
+    EXPECT_EQ(at(33, 27), "white");
+    root["lamp"].show("on");
+    EXPECT_EQ(at(27, 27), "green") << "colour is inherited through a clip";
+    EXPECT_EQ(at(45, 5), "green") << "a still";
+    EXPECT_EQ(at(85, 5), "blue") << "a slot";
+    EXPECT_EQ(at(90, 90), "white") << "left out";
+  }
+}
+
+TEST_F(Drawing, ATweenMovesAndTurnsPicturesUnderAMaskThatStays) {
+  EXPECT_EQ(colourAt(20, 60), "white");
+  EXPECT_EQ(colourAt(85, 64), "blue");
+  root.show(3);
+  EXPECT_EQ(colourAt(20, 60), "red");
+  EXPECT_EQ(colourAt(35, 60), "white");
+  EXPECT_EQ(colourAt(85, 64), "white");
+  EXPECT_EQ(colourAt(56, 85), "blue");
+}
+
+TEST_F(Drawing, OnlyAChangeThatShowsAsksForAnotherFrame) {
+  root["window"].setVisible(false);
+  stage->markDrawn();
+  tick(3);
+  stage->pointerMove({20, 20});
+  root["lamp"].show("off");
+  root["lamp"].setAlpha(1);
+  EXPECT_FALSE(stage->dirty());
+  root["lamp"].show("on");
+  EXPECT_TRUE(stage->dirty());
+}
+
+TEST_F(Drawing, TheCacheKeepsToItsBudgetButHoldsWhatIsNeeded) {
+  std::vector<int> all;
+  for (int picture = 0; picture < int(package->pictures().size()); ++picture) all.push_back(picture);
+  const int wall = package->root().layers.front().index;
+  constexpr std::size_t kWallBytes = 100 * 100 * 4;
+
+  stage::PictureCache cache(nullptr, *package, 1, kWallBytes / 2);
+  cache.want({wall}, all);
+  while (cache.bytesHeld() < kWallBytes) std::this_thread::yield();
+  EXPECT_EQ(cache.bytesHeld(), kWallBytes);
+}
+
+TEST_F(Drawing, ADamagedPackageIsRefused) {
+  const auto file = folder / "test.pak";
+  const auto size = std::filesystem::file_size(file);
+  const auto spoil = [&](std::size_t offset) {
+    std::fstream(file, std::ios::in | std::ios::out).seekp(offset) << "spoilt";
+  };
+
+  spoil(size - 10);
+  const stage::Package spoilt_picture(file);
+  EXPECT_THROW(spoilt_picture.pictureBytes(int(spoilt_picture.pictures().size()) - 1), stage::PackageError);
+  spoil(60);
+  EXPECT_THROW(stage::Package{file}, stage::PackageError);
+  std::filesystem::resize_file(file, 10);
+  EXPECT_THROW(stage::Package{file}, stage::PackageError);
+  EXPECT_THROW(stage::Package{folder / "absent.pak"}, stage::PackageError);
+}
+
+}  // namespace
