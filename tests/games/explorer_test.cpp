@@ -22,7 +22,7 @@ const Rules kGames[] = {
 
     // 5
 
-    // 6
+    {.game = 6},
 };
 
 using Explorer = testing::TestWithParam<int>;
