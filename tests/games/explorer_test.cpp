@@ -16,7 +16,7 @@ const Rules kGames[] = {
 
     // 2
 
-    // 3
+    {.game = 3, .given_back = {"juice", "tag1", "tag2", "tag3", "tag4", "tag5", "tag6"}},
 
     // 4
 
