@@ -20,7 +20,7 @@ const Rules kGames[] = {
 
     // 4
 
-    // 5
+    {.game = 5},
 
     {.game = 6},
 };
