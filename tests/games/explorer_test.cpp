@@ -20,7 +20,7 @@ const Rules kGames[] = {
 
     // 4
 
-    {.game = 5},
+    {.game = 5, .left_early = {"p03_right"}},
 
     {.game = 6},
 };

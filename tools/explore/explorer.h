@@ -17,6 +17,9 @@ struct Rules {
   std::set<std::string, std::less<>> may_stay_hidden;
   /// Lists of like things, which are counted instead of told apart.
   std::set<std::string, std::less<>> counted;
+  /// Places with too many puzzles to play in every order within one visit. A visit there ends one tap after its first
+  /// lasting change, and the search goes on from the saved state, as a player would after a restart.
+  std::set<std::string, std::less<>> left_early;
 };
 
 struct Report {

@@ -72,6 +72,7 @@ class Visit : public engine::Observer {
         entrance_(entrance),
         rows_(rowsOf(rig.play().record, rules)),
         room_index_(rig.play().now_room_number.index()),
+        left_early_(rules.left_early.contains(entrance.target.substr(entrance.target.rfind('.') + 1))),
         start_(state),
         is_touched_(state.size()) {
     start_[room_index_] = entrance.room;
@@ -232,7 +233,8 @@ class Visit : public engine::Observer {
       if (rig_.ended() || at_rest) {
         addExit(after, route);
       } else if (worthFollowing(before, after, moves.back().target)) {
-        open_.push_back(route);
+        if (left_early_ && after != start_) addExit(after, route);
+        if (!left_early_ || before == start_) open_.push_back(route);
       }
       if (after != before) checkSaved(after);
     });
@@ -295,6 +297,7 @@ class Visit : public engine::Observer {
   const Entrance& entrance_;
   const std::vector<Row> rows_;
   const int room_index_;
+  const bool left_early_;
   State start_;
 
   Outcome outcome_;
