@@ -80,10 +80,6 @@ std::string Driver::runScript(std::istream& script, const std::function<void(con
   return {};
 }
 
-void Driver::stepped() const {
-  if (after_step) after_step();
-}
-
 stage::Point Driver::pointOf(const Words& words) {
   if (words.size() == 2) return {float(numberOf(words[0])), float(numberOf(words[1]))};
   const std::vector<Clip*> clips = clipsNamed(app_->stage(), onlyWord(words));
@@ -101,20 +97,19 @@ Json Driver::tap(const Words& words) {
 }
 
 Json Driver::press(const Words& words) {
-  app_->stage().pointerDown(pointer_ = pointOf(words));
-  stepped();
+  pointer_ = pointOf(words);
+  around_step(Step::press, [this] { app_->stage().pointerDown(pointer_); });
   return {};
 }
 
 Json Driver::move(const Words& words) {
-  app_->stage().pointerMove(pointer_ = pointOf(words));
-  stepped();
+  pointer_ = pointOf(words);
+  around_step(Step::move, [this] { app_->stage().pointerMove(pointer_); });
   return {};
 }
 
 Json Driver::release(const Words&) {
-  app_->stage().pointerUp(pointer_);
-  stepped();
+  around_step(Step::release, [this] { app_->stage().pointerUp(pointer_); });
   return {};
 }
 
@@ -131,8 +126,7 @@ Json Driver::tapEach(const Words& words) {
 
 void Driver::tickOnce() {
   platform_->clock.advance(std::chrono::microseconds(1'000'000 / stage::Stage::kFrameRate));
-  app_->tick();
-  stepped();
+  around_step(Step::tick, [this] { app_->tick(); });
 }
 
 Json Driver::tick(const Words& words) {

@@ -34,8 +34,10 @@ class Driver {
 
   app::App& app() { return *app_; }
   platform::HeadlessPlatform& platform() { return *platform_; }
-  /// Called after every tick and every half of a tap, where the app's own loop would draw.
-  std::function<void()> after_step;
+
+  enum class Step { press, move, release, tick };
+  /// Is given each step of the app to carry out, so that it can wait, time it or draw after it.
+  std::function<void(Step, const std::function<void()>& step)> around_step = [](Step, const auto& step) { step(); };
 
  private:
   using Words = std::vector<std::string>;
@@ -57,7 +59,6 @@ class Driver {
   Json restart(const Words& words);
 
   void tickOnce();
-  void stepped() const;
   stage::Point pointOf(const Words& words);
   const engine::PlayController& playController();
 
