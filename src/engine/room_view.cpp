@@ -39,6 +39,7 @@ void RoomView::startStageSet() {
 
 void RoomView::viewRoomAllCheck() {
   const Record::Drawing drawing(play_.record);
+  if (picture_check_) picture_check_(main_place_mc());
   for (const auto& [name, check] : state_clips_) check(main_place_mc()[name]);
   viewBackdropCheck();
 }
@@ -49,6 +50,7 @@ void RoomView::viewBackdropCheck() {
   const Record::Drawing drawing(play_.record);
   scene->visit([this](Clip& backdrop) {
     if (backdrop.name() != "room_mc") return;
+    if (picture_check_) picture_check_(backdrop);
     for (const auto& [name, check] : state_clips_) {
       if (Clip* thing = backdrop.find(name)) check(*thing);
     }

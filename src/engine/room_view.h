@@ -30,6 +30,8 @@ class RoomView : public stage::Controller {
   Clip& main_place_mc() const { return clip()["main_mc.main_place_mc"]; }
   /// The room's picture has a clip of this name, drawn by `check`.
   void stateClip(std::string name, ViewCheck check) { state_clips_.emplace_back(std::move(name), std::move(check)); }
+  /// The picture as a whole has frames too, and `check` draws it before its state clips.
+  void statePicture(ViewCheck check) { picture_check_ = std::move(check); }
   /// A press on anything in the picture. It zooms in if that is a place.
   virtual void stagePlaceMoveCheck(Clip& pressed);
 
@@ -51,6 +53,7 @@ class RoomView : public stage::Controller {
   bool placeZoomMoveSet(float alpha);
 
   PlayController& play_;
+  ViewCheck picture_check_;
   std::vector<std::pair<std::string, ViewCheck>> state_clips_;
   ZoomScales zoom_scale_array{};
   int place_zoom_cnt = 0;
