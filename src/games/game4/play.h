@@ -71,7 +71,8 @@ class Play : public engine::PlayController {
 
   /// Part of the save record, and never set: the board's patterns hold only while they are shown.
   Flag block_pass_lock{record, "block_pass_lock"};
-  Answer block_pass_array{record, "block_pass_array", {"0,1,1,1,1,0,0,1,1,1,1,0,1,0,1,0", "1,1,0,1,0,1,1,1,1,0,1,0,0,1,0,1"}};
+  Answer block_pass_array{
+      record, "block_pass_array", {"0,1,1,1,1,0,0,1,1,1,1,0,1,0,1,0", "1,1,0,1,0,1,1,1,1,0,1,0,0,1,0,1"}};
   Cells block_input_array{record, "block_input_array", {.count = 16, .min = 0, .max = 1, .start = 1}};
 
   Flag coffin_pass_lock{record, "coffin_pass_lock"};

@@ -22,7 +22,8 @@ class BoardScene : public engine::SceneOf<Room1> {
     }
   }
 
-  engine::CellRow pieces_{*this, root_mc.block_input_array, {.up = "b#_btn", .stepped = [this](int) { deviceBtnClick(); }}};
+  engine::CellRow pieces_{
+      *this, root_mc.block_input_array, {.up = "b#_btn", .stepped = [this](int) { deviceBtnClick(); }}};
 };
 
 void registerBoardScene(Registry& registry) { registry.add<BoardScene>("シーン_ブロック装置_657"); }

@@ -57,7 +57,8 @@ class MachineScene : public engine::SceneOf<Room1> {
 void registerMachineScene(Registry& registry) {
   registry.add<MachineScene>("シーン_キャンマ_655");
   using Machine = engine::Prop<MachineScene>;
-  registry.add<Machine>("キャンマ01_656", Machine::Cues{{31, &MachineScene::machineTurnSoundSet, false}, {43, &MachineScene::machineTurnFinishSet}});
+  registry.add<Machine>("キャンマ01_656", Machine::Cues{{31, &MachineScene::machineTurnSoundSet, false},
+                                                        {43, &MachineScene::machineTurnFinishSet}});
 }
 
 }  // namespace game4

@@ -28,7 +28,8 @@ void Room1::viewBlockDeviceCheck(Clip& clip) const {
   } else {
     clip.show(1);
   }
-  for (int piece = 1; piece <= root_mc.block_input_array.size(); ++piece) root_mc.viewBlockDevicePieceCheck(clip, piece);
+  for (int piece = 1; piece <= root_mc.block_input_array.size(); ++piece)
+    root_mc.viewBlockDevicePieceCheck(clip, piece);
 }
 
 void registerRoom1(Registry& registry) {

@@ -21,8 +21,12 @@ class CanScene : public engine::SceneOf<Room2> {
     root_mc.itemUseCheck(Item::candy, "se_object01", [this] { viewMainPlaceAllCheck(); });
   }
 
-  engine::CellLock cans_{*this, {root_mc.can_pass_lock, root_mc.can_pass_array, [this] { viewMainPlaceAllCheck(); }}, root_mc.can_input_array,
-    {.up = "can#_btn", .picture = "can#_btn", .stepped = [this](int) { stage_mc.viewRoomAllCheck(); }}, "can_ok_btn"};
+  engine::CellLock cans_{
+      *this,
+      {root_mc.can_pass_lock, root_mc.can_pass_array, [this] { viewMainPlaceAllCheck(); }},
+      root_mc.can_input_array,
+      {.up = "can#_btn", .picture = "can#_btn", .stepped = [this](int) { stage_mc.viewRoomAllCheck(); }},
+      "can_ok_btn"};
 };
 
 void registerCanScene(Registry& registry) { registry.add<CanScene>("シーン_缶装置_710"); }

@@ -38,8 +38,13 @@ class CoffinScene : public engine::SceneOf<Room2> {
     stage_mc.viewRoomAllCheck();
   }
 
-  engine::SlotLock slots_{*this, {root_mc.coffin_pass_lock, root_mc.coffin_pass_array, [this] { inputClearCheck(); }}, root_mc.coffin_input_array,
-    {.slot = "obj#_btn", .items = {Item::objects.begin(), Item::objects.end()}, .ok = "obj_ok_btn", .changed = [this] { viewInputAllCheck(); }}};
+  engine::SlotLock slots_{*this,
+                          {root_mc.coffin_pass_lock, root_mc.coffin_pass_array, [this] { inputClearCheck(); }},
+                          root_mc.coffin_input_array,
+                          {.slot = "obj#_btn",
+                           .items = {Item::objects.begin(), Item::objects.end()},
+                           .ok = "obj_ok_btn",
+                           .changed = [this] { viewInputAllCheck(); }}};
 };
 
 void registerCoffinScene(Registry& registry) { registry.add<CoffinScene>("シーン_棺_696"); }

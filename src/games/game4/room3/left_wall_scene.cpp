@@ -60,7 +60,8 @@ class LeftWallScene : public engine::SceneOf<Room3> {
     stage_mc.viewRoomAllCheck();
   }
 
-  engine::CellRow ghosts_{*this, root_mc.ghost_input_array, {.up = "ghost#_btn", .stepped = [this](int) { ghostBtnClick(); }}};
+  engine::CellRow ghosts_{
+      *this, root_mc.ghost_input_array, {.up = "ghost#_btn", .stepped = [this](int) { ghostBtnClick(); }}};
 };
 
 void registerLeftWallScene(Registry& registry) { registry.add<LeftWallScene>("シーン_左壁_734"); }

@@ -29,8 +29,13 @@ class RightWallScene : public engine::SceneOf<Room3> {
     viewCardDeviceAllCheck();
   }
 
-  engine::SlotLock slots_{*this, {root_mc.card_pass_lock, root_mc.card_pass_array, [this] { viewCardDeviceAllCheck(); }}, root_mc.card_input_array,
-    {.slot = "card#_btn", .items = {Item::cards.begin(), Item::cards.end()}, .ok = "card_open_btn", .changed = [this] { viewCardDeviceAllCheck(); }}};
+  engine::SlotLock slots_{*this,
+                          {root_mc.card_pass_lock, root_mc.card_pass_array, [this] { viewCardDeviceAllCheck(); }},
+                          root_mc.card_input_array,
+                          {.slot = "card#_btn",
+                           .items = {Item::cards.begin(), Item::cards.end()},
+                           .ok = "card_open_btn",
+                           .changed = [this] { viewCardDeviceAllCheck(); }}};
 };
 
 void registerRightWallScene(Registry& registry) { registry.add<RightWallScene>("シーン_右壁_757"); }

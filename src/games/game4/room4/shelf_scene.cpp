@@ -59,7 +59,10 @@ class ShelfScene : public engine::SceneOf<Room4> {
     viewBoxOpenCheck();
   }
 
-  engine::WheelLock wheels_{*this, {root_mc.keta4_pass_lock, root_mc.keta4_pass_array, [this] { systemZoomPlaceMoveSet("box"); }}, root_mc.keta4_input_array};
+  engine::WheelLock wheels_{
+      *this,
+      {root_mc.keta4_pass_lock, root_mc.keta4_pass_array, [this] { systemZoomPlaceMoveSet("box"); }},
+      root_mc.keta4_input_array};
 };
 
 void registerShelfScene(Registry& registry) { registry.add<ShelfScene>("シーン_棚_780"); }

@@ -59,7 +59,8 @@ class StandScene : public engine::SceneOf<Room4> {
 void registerStandScene(Registry& registry) {
   registry.add<StandScene>("シーン_スタンド_788");
   using Winch = engine::Prop<StandScene>;
-  registry.add<Winch>("スタンド03_ハンドル_793", Winch::Cues{{34, &StandScene::handleTurnSoundSet, false}, {55, &StandScene::handleTurnFinishSet}});
+  registry.add<Winch>("スタンド03_ハンドル_793", Winch::Cues{{34, &StandScene::handleTurnSoundSet, false},
+                                                             {55, &StandScene::handleTurnFinishSet}});
 }
 
 }  // namespace game4
