@@ -17,8 +17,10 @@ class DoorClip : public stage::Controller {
 
   DoorClip(Clip& clip, Frames frames);
 
- private:
+  /// What a click on `door_btn` does.
   void doorOpenCheck();
+
+ private:
   void escapeSoundSet();
   void goEndingCheck();
 
