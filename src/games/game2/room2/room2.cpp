@@ -1,0 +1,16 @@
+#include "games/game2/room2/room2.h"
+
+namespace game2 {
+
+Room2::Room2(Clip& clip) : RoomViewOf(clip, {"left", "door"}) {
+  stateClip("trash_box_mc", [this](Clip& box) { root_mc.viewTrashBoxCheck(box); });
+  stateClip("device_mc", [this](Clip& device) { root_mc.viewArwDeviceCheck(device); });
+}
+
+void registerRoom2(Registry& registry) {
+  registry.add<Room2>("部屋02本体_272");
+  registerTrashWallScene(registry);
+  registerDoorScene(registry);
+}
+
+}  // namespace game2

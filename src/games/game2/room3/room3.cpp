@@ -1,0 +1,35 @@
+#include "games/game2/room3/room3.h"
+
+namespace game2 {
+
+Room3::Room3(Clip& clip) : RoomViewOf(clip, {"window", "showcase"}) {
+  stateClip("window_mc", [this](Clip& window) { viewWindowCheck(window); });
+  stateClip("showcase_mc", [this](Clip& showcase) { root_mc.viewShowCaseAllCheck(showcase); });
+}
+
+void Room3::viewWindowCheck(Clip& clip) const {
+  if (root_mc.checkerWindowOpen()) return viewFrogCheck(clip);
+  root_mc.checkerUsedItem(Item::handle) ? clip.show("unlock") : clip.show(1);
+}
+
+void Room3::viewFrogCheck(Clip& clip) const {
+  root_mc.frog_pass_lock ? root_mc.viewPrizeCheck(clip, true, Item::escape_key) : clip.show("open");
+  root_mc.viewItemVisibleCheck(clip["spoon_mc"], Item::spoon);
+}
+
+void Room3::viewFrogPartsCheck(Clip& clip) const {
+  int slot = 0;
+  for (const std::string& letter : root_mc.frog_input_array.code()) {
+    Clip& part = clip[nameOf("parts#_mc", ++slot)];
+    part.setVisible(!letter.empty());
+    if (!letter.empty()) part.show(letter);
+  }
+}
+
+void registerRoom3(Registry& registry) {
+  registry.add<Room3>("部屋03本体_289");
+  registerSmallWindowScene(registry);
+  registerShowCaseScene(registry);
+}
+
+}  // namespace game2

@@ -1,0 +1,25 @@
+#include "engine/scene.h"
+#include "games/game2/room4/room4.h"
+
+namespace game2 {
+
+/// The padlock of the terrace door.
+class PadlockScene : public engine::SceneOf<Room4> {
+ public:
+  explicit PadlockScene(Clip& clip) : SceneOf(clip) {
+    locked("door_locked_btn");
+    onMainClick("door_unlock_btn", [this] { doorUnlockCheck(); });
+  }
+
+ private:
+  void viewMainPlaceCheck() override { root_mc.viewTerraceDoorCheck(main_mc()); }
+
+  void doorUnlockCheck() {
+    if (root_mc.itemUseCheck(Item::key, "se_object01", [this] { viewMainPlaceAllCheck(); })) return;
+    parent_mc.soundPlaySet("se_lock01");
+  }
+};
+
+void registerPadlockScene(Registry& registry) { registry.add<PadlockScene>("シーン_錠前_399"); }
+
+}  // namespace game2
