@@ -11,7 +11,8 @@ class FarViewScene : public engine::SceneOf<Room> {
   using engine::SceneOf<Room>::SceneOf;
 
   /// A zoom place that is entered only while the glasses are in use. Without them its button does `otherwise`.
-  engine::Scene::ZoomPlace& farPlace(const std::string& label, const engine::Action& otherwise = [] {}) {
+  engine::Scene::ZoomPlace& farPlace(
+      const std::string& label, const engine::Action& otherwise = [] {}) {
     engine::Scene::ZoomPlace& place = this->zoomPlace(label);
     const engine::Action look = [this, label, otherwise] {
       this->root_mc.checkerGlassesUsing() ? this->systemZoomPlaceMoveSet(label) : otherwise();

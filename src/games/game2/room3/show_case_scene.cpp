@@ -14,7 +14,8 @@ class ShowCaseScene : public engine::SceneOf<Room3> {
     locked("case_locked_btn");
     onMainClick("case_open_btn", [this] { caseOpenCheck(); });
     onZoomClick("parts_btn", [this] { itemPartsCheck(); });
-    for (int tub = 1; tub <= Play::kTubs; ++tub) onZoomClick(nameOf("ice#_btn", tub), [this, tub] { iceScoopCheck(tub); });
+    for (int tub = 1; tub <= Play::kTubs; ++tub)
+      onZoomClick(nameOf("ice#_btn", tub), [this, tub] { iceScoopCheck(tub); });
   }
 
  private:

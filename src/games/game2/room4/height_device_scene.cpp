@@ -26,11 +26,12 @@ class HeightDeviceScene : public engine::SceneOf<Room4> {
     if (root_mc.height_input_array[cone] == 1) parent_mc.soundPlaySet("se_button01");
   }
 
-  engine::CellLock cones_{*this,
-                          {root_mc.height_pass_lock, root_mc.height_pass_array, [this] { viewMainPlaceAllCheck(); }},
-                          root_mc.height_input_array,
-                          {.up = "cone#_btn", .picture = "cone#_mc", .stepped = [this](int cone) { coneStepCheck(cone); }},
-                          "device_ok_btn"};
+  engine::CellLock cones_{
+      *this,
+      {root_mc.height_pass_lock, root_mc.height_pass_array, [this] { viewMainPlaceAllCheck(); }},
+      root_mc.height_input_array,
+      {.up = "cone#_btn", .picture = "cone#_mc", .stepped = [this](int cone) { coneStepCheck(cone); }},
+      "device_ok_btn"};
 };
 
 void registerHeightDeviceScene(Registry& registry) { registry.add<HeightDeviceScene>("シーン_高さ装置_392"); }

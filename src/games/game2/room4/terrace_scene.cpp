@@ -57,11 +57,12 @@ class TerraceScene : public FarViewScene<Room4> {
     viewZoomPlaceAllCheck(zoom_place_code);
   }
 
-  engine::CellLock marks_{*this,
-                          {root_mc.mark_pass_lock, root_mc.mark_pass_array, [this] { viewZoomPlaceAllCheck("yellow"); }},
-                          root_mc.mark_input_array,
-                          {.up = "mark#_btn", .picture = "mark#_btn"},
-                          "mark_ok_btn"};
+  engine::CellLock marks_{
+      *this,
+      {root_mc.mark_pass_lock, root_mc.mark_pass_array, [this] { viewZoomPlaceAllCheck("yellow"); }},
+      root_mc.mark_input_array,
+      {.up = "mark#_btn", .picture = "mark#_btn"},
+      "mark_ok_btn"};
 };
 
 void registerTerraceScene(Registry& registry) { registry.add<TerraceScene>("シーン_テラス_401"); }
