@@ -14,7 +14,7 @@ using stage::Layer;
 const Rules kGames[] = {
     {.game = 1},
 
-    {.game = 2, .counted = {"ice_scoop_array"}},
+    {.game = 2, .counted = {"ice_scoop_array"}, .left_early = {"showcase", "window", "terrace"}},
 
     {.game = 3, .given_back = {"juice", "tag1", "tag2", "tag3", "tag4", "tag5", "tag6"}},
 

@@ -21,6 +21,8 @@ class ShowCaseScene : public engine::SceneOf<Room3> {
  private:
   void viewMainPlaceCheck() override {
     root_mc.viewShowCaseAllCheck(main_mc());
+    // The far side of the shop.
+    const engine::Record::Drawing drawing(root_mc.record);
     root_mc.viewMirrorCheck(main_mc()["mirror_mc"]);
     root_mc.viewTrashBoxCheck(main_mc()["trash_box_mc"]);
     root_mc.viewArwDeviceCheck(main_mc()["device_mc"]);

@@ -14,6 +14,7 @@ Room4::Room4(Clip& clip) : RoomViewOf(clip, {"left", "device", "door", "terrace"
 void Room4::viewDoorwayCheck(Clip& picture) const {
   root_mc.viewTerraceDoorCheck(picture);
   if (picture.label() != "open") return;
+  const engine::Record::Drawing drawing(root_mc.record);
   viewMarkDeviceCheck(picture["mark_mc"]);
   viewStepladderCheck(picture["stepladder_mc"]);
   viewPartsOCheck(picture["letter_mc"]);
