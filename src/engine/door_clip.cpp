@@ -7,12 +7,17 @@ DoorClip::DoorClip(Clip& clip, Frames frames)
   clip.on(stage::Pointer::click, this, [this](const stage::PointerEvent& click) {
     if (click.target.name() == "door_btn") doorOpenCheck();
   });
+  clip.onFrame(1, [this] { viewKeyCheck(); });
   clip.onFrame(frames.sound, [this] { escapeSoundSet(); });
   clip.onFrame(frames.last, [this] { goEndingCheck(); });
 }
 
+void DoorClip::viewKeyCheck() {
+  if (Clip* key_mc = clip().find("key_mc")) key_mc->setVisible(root_mc.checkerUsedItem(kEscapeKey));
+}
+
 void DoorClip::doorOpenCheck() {
-  if (root_mc.itemUseCheck(kEscapeKey, "se_unlock01", {})) return;
+  if (root_mc.itemUseCheck(kEscapeKey, "se_unlock01", [this] { viewKeyCheck(); })) return;
   if (!root_mc.checkerUsedItem(kEscapeKey)) return parent_mc.soundPlaySet("se_lock01");
 
   scene_.propStartSet(clip(), "escape");

@@ -5,7 +5,7 @@
 namespace engine {
 
 /// An exit door, in whatever scene or zoom place it stands. A click on its `door_btn` with the escape key selected
-/// unlocks it; the next plays it from "escape" into the game's ending.
+/// unlocks it, and shows its `key_mc`, the key in the lock; the next plays it from "escape" into the game's ending.
 class DoorClip : public stage::Controller {
  public:
   static constexpr ItemKey kEscapeKey = "escape_key";
@@ -21,6 +21,7 @@ class DoorClip : public stage::Controller {
   void doorOpenCheck();
 
  private:
+  void viewKeyCheck();
   void escapeSoundSet();
   void goEndingCheck();
 
