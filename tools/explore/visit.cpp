@@ -58,6 +58,14 @@ std::vector<Row> rowsOf(const engine::Record& record, const Rules& rules) {
   return rows;
 }
 
+std::vector<int> changedIndices(const State& before, const State& after) {
+  std::vector<int> changed;
+  for (int index = 0; index < int(after.size()); ++index) {
+    if (after[index] != before[index]) changed.push_back(index);
+  }
+  return changed;
+}
+
 struct Move {
   Target target;
   ItemKey selected;
@@ -193,6 +201,13 @@ class Visit : public engine::Observer {
     }
   }
 
+  /// Where the control stands now: a live device's may move as the device opens.
+  Target targetNow(const Target& control) {
+    const std::vector<Target>& targets = rig_.targets();
+    const auto now = std::ranges::find(targets, control.path, &Target::path);
+    return now != targets.end() ? *now : control;
+  }
+
   /// Sets a lock's cells to the anchor, with the controls that were found to step them.
   void dial(const Route& route, const State& before, std::size_t view, const Row& row, const State& anchor) {
     const auto controls =
@@ -206,7 +221,7 @@ class Visit : public engine::Observer {
     for (int cell = 0; cell < row.count; ++cell) {
       for (int step = 0; rig_.state()[row.first + cell] != anchor[cell]; ++step) {
         if (step == row.values) throw Fault("a cell of the lock cannot be set to its answer");
-        make(moves.emplace_back(Move{controls_.at(row.first + cell)}));
+        make(moves.emplace_back(Move{targetNow(controls_.at(row.first + cell))}));
       }
     }
     attempt(route, before, view, moves);
@@ -226,18 +241,25 @@ class Visit : public engine::Observer {
       if (after == before && new_view == view && picked_up.empty()) return;
       standing_at_ = nullptr;
       checkItems(before, after, picked_up);
+      if (moves.size() == 1) noteControl(before, after, moves.front().target);
       if (!seen_.emplace(after, new_view).second) return;
 
       const bool at_rest =
           (was_away && rig_.scene() == nullptr && !rig_.viewerOpen()) || after[room_index_] != entrance_.room;
       if (rig_.ended() || at_rest) {
         addExit(after, route);
-      } else if (worthFollowing(before, after, moves.back().target)) {
+      } else if (worthFollowing(before, after)) {
         if (left_early_ && after != start_) addExit(after, route);
         if (!left_early_ || before == start_) open_.push_back(route);
       }
       if (after != before) checkSaved(after);
     });
+  }
+
+  /// A tap that changes one value and nothing else is what steps that value.
+  void noteControl(const State& before, const State& after, const Target& tapped) {
+    const std::vector<int> changed = changedIndices(before, after);
+    if (changed.size() == 1) controls_.emplace(changed.front(), tapped);
   }
 
   void checkItems(const State& before, const State& after, ItemKey picked_up) {
@@ -258,7 +280,7 @@ class Visit : public engine::Observer {
   }
 
   /// A lock's input is followed only along its start and its answers, and like things only in their order.
-  bool worthFollowing(const State& before, const State& after, const Target& tapped) {
+  bool worthFollowing(const State& before, const State& after) {
     if (const stage::Clip* scene = rig_.scene()) {
       for (const engine::TypedLock* lock : scene->controller<engine::Scene>()->typed_locks) {
         const engine::Code& answer = lock->answer().patterns().front();
@@ -266,17 +288,13 @@ class Visit : public engine::Observer {
       }
     }
 
-    std::vector<int> changed;
-    for (int index = 0; index < int(after.size()); ++index) {
-      if (after[index] != before[index]) changed.push_back(index);
-    }
+    const std::vector<int> changed = changedIndices(before, after);
     for (const Row& row : rows_) {
       if (row.in(before) == row.in(after)) continue;
       for (int cell = 0; cell < row.count; ++cell) touched(row.first + cell, false);
       if (row.anchors.empty()) return std::ranges::is_sorted(row.in(after), std::greater{});
       // Slots also change an item. One wrong placing is followed, to see it taken back.
       if (!std::ranges::all_of(changed, [&](int index) { return row.holds(index); })) return row.wrongCells(after) <= 1;
-      if (changed.size() == 1) controls_.emplace(changed.front(), tapped);
       return std::ranges::find(row.anchors, row.in(after)) != row.anchors.end();
     }
     return true;
