@@ -19,12 +19,15 @@ class KitchenScene : public engine::SceneOf<Room3> {
 
  private:
   void viewMainPlaceCheck() override {
+    viewColdLockCheck(main_mc()["cold_mc"]);
     stage_mc.viewLemonCheck(main_mc()["lemon_mc"]);
     stage_mc.viewKnifeCheck(main_mc()["knife_mc"]);
   }
 
+  void viewColdLockCheck(Clip& fridge) const { root_mc.keta4_pass_lock ? fridge.show("unlock") : fridge.show(1); }
+
   void viewColdCloseCheck() {
-    root_mc.keta4_pass_lock ? zoom_mc().show("unlock") : zoom_mc().show(1);
+    viewColdLockCheck(zoom_mc());
     stage_mc.viewLemonCheck(zoom_mc()["lemon_mc"]);
   }
 
