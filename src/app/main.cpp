@@ -1,4 +1,3 @@
-#include <malloc.h>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -8,10 +7,6 @@
 #include "platform/desktop/desktop_platform.h"
 
 int main() try {
-  // Pictures are large and come and go. With the threshold fixed, the memory of each goes back to the system when it is
-  // freed; left to adapt, the allocator keeps tens of megabytes of them.
-  mallopt(M_MMAP_THRESHOLD, 128 << 10);
-
   const auto folder = platform::packageFolder();
   const stage::Package package(folder / stage::Package::kFileName);
   const auto settings = platform::Settings::configured();

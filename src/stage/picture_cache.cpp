@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <utility>
@@ -36,6 +37,9 @@ void SdlDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(tex
 
 PictureCache::PictureCache(SDL_Renderer* renderer, const Package& package, float scale, std::size_t budget)
     : renderer_(renderer), package_(package), scale_(scale), budget_(budget), entries_(package.pictures().size()) {
+  // Pictures are large and come and go. With the threshold fixed, the memory of each goes back to the system when it is
+  // freed; left to adapt, the allocator keeps tens of megabytes of them.
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
   IMG_Init(IMG_INIT_WEBP);  // Its first use is not safe from two threads at once.
   for (int i = 0; i < kWorkers; ++i) workers_.emplace_back([this] { work(); });
 }
