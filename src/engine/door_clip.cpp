@@ -23,7 +23,7 @@ void DoorClip::doorOpenCheck() {
   scene_.propStartSet(clip(), "escape");
   parent_mc.soundPlaySet("se_door_open");
   root_mc.endingStartCheck();
-  root_mc.all_rooms_mc().setLookAhead(1);
+  root_mc.all_rooms_mc().expectFrames({root_mc.all_rooms_mc().frameCount()});  // The ending.
 }
 
 void DoorClip::escapeSoundSet() {

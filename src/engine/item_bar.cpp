@@ -18,6 +18,7 @@ void ItemBar::startSystemMenuSet() {
 void ItemBar::menuViewSet() {
   const Record::Drawing drawing(root_mc.record);
   root_mc.menuDataCheck();
+  root_mc.item_mc().expectItems();
   for (int slot = 1; slot <= PlayController::MENU_MAX; ++slot) {
     const ItemKey key = root_mc.menu_array[slot];
     Clip& button = slotClip(slot);

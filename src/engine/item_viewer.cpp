@@ -1,5 +1,7 @@
 #include "engine/item_viewer.h"
 
+#include <utility>
+
 namespace engine {
 
 using stage::Pointer;
@@ -21,6 +23,18 @@ void ItemViewer::itemViewSet(ItemKey key) {
   clip()["close_btn"].on(Pointer::click, this, [this] { closeBtnClick(); });
   parts_mc().on(Pointer::click, this,
                 [this](const stage::PointerEvent& click) { itemClickCheck(click.target.name()); });
+}
+
+void ItemViewer::expectItems() {
+  std::vector<int> frames;
+  for (const PlayController::Slot& slot : play_.slots()) {
+    bool next_found = false;
+    for (const ItemKey key : slot.items) {
+      if (play_.checkerUsedItem(key) || (!play_.checkerGetItem(key) && std::exchange(next_found, true))) continue;
+      frames.push_back(clip().def().frameOf(key).value_or(1));
+    }
+  }
+  clip().expectFrames(std::move(frames));
 }
 
 void ItemViewer::closeBtnClick() {

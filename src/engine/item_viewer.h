@@ -15,6 +15,8 @@ class ItemViewer : public stage::Controller {
   ItemKey view_item_name;
 
   void itemViewSet(ItemKey key);
+  /// Tells the stage which items may be shown next: those held, and in each slot the next to be found.
+  void expectItems();
 
  protected:
   Clip& parts_mc() const { return clip()["parts_mc"]; }

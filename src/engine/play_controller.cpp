@@ -147,7 +147,7 @@ void PlayController::readyWindowHiddenSet() {
   Clip& ready_mc = clip()["ready_mc"];
   ready_mc.setVisible(false);
   ready_mc.show("none");
-  ready_mc.setLookAhead(0);
+  ready_mc.expectFrames({});
 }
 
 void PlayController::errorSaveFailedStart() {
@@ -184,7 +184,7 @@ void PlayController::errorSaveBtnReset() {
   Clip& error_mc = clip()["error_mc"];
   error_mc.setVisible(false);
   error_mc.show("none");
-  error_mc.setLookAhead(0);
+  error_mc.expectFrames({});
 }
 
 }  // namespace engine

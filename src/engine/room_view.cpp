@@ -32,9 +32,9 @@ void RoomView::startStageSet() {
     if (Clip* area = main_place_mc().find(place)) area->setButtonMode(true);
   }
 
-  // One tap away are the other rooms, and each place's scene: the jump to "zoom", and the zoom layer's own.
-  play_.all_rooms_mc().setLookAhead(1);
-  clip().setLookAhead(2);
+  // A scene needs no foresight: it is not seen until the second tick of its zoom.
+  clip().expectFrames({});
+  play_.all_rooms_mc().expectFrames({neighbour(-1), neighbour(+1)});
 }
 
 void RoomView::viewRoomAllCheck() {
@@ -57,8 +57,12 @@ void RoomView::viewBackdropCheck() {
   });
 }
 
+int RoomView::neighbour(int step) const {
+  return (play_.now_room_number - 1 + step + play_.ROOMS_MAX) % play_.ROOMS_MAX + 1;
+}
+
 void RoomView::stageRoomsMoveBtnClick(int step) {
-  play_.now_room_number = (play_.now_room_number - 1 + step + play_.ROOMS_MAX) % play_.ROOMS_MAX + 1;
+  play_.now_room_number = neighbour(step);
   play_.roomsMoveSet();
 }
 
@@ -75,8 +79,8 @@ void RoomView::stagePlaceMoveCheck(Clip& pressed) {
   placeZoomBackBtnSet();
   parent_mc.soundPlaySet("se_zoom_in");
 
-  play_.all_rooms_mc().setLookAhead(0);
-  zoom_mc().setLookAhead(0);
+  play_.all_rooms_mc().expectFrames({});
+  zoom_mc().expectFrames({});
 }
 
 void RoomView::placeZoomBackBtnSet() {

@@ -45,6 +45,8 @@ class RoomView : public stage::Controller {
 
   Clip& zoom_mc() const { return clip()["zoom_mc"]; }
   void startStageSet();
+  /// The number of the room to the left (-1) or the right (+1), in the ring.
+  int neighbour(int step) const;
   void stageRoomsMoveBtnClick(int step);
   void placeZoomStartSet(const ZoomScales& scales, Action each_tick);
   void placeZoomInMoveCheck();

@@ -31,9 +31,22 @@ Scene::ZoomPlace& Scene::zoomPlace(const std::string& label, Action view_check) 
 }
 
 void Scene::listen(Clip& picture, const Actions& actions) {
-  picture.on(Pointer::click, this, [&actions](const stage::PointerEvent& click) {
+  picture.on(Pointer::click, this, [this, &actions](const stage::PointerEvent& click) {
     if (const auto action = actions.find(click.target.name()); action != actions.end()) action->second();
+    expectPlaces();
   });
+}
+
+void Scene::expectPlaces() {
+  std::vector<int> frames;
+  const auto expect = [&](std::string_view label) { frames.push_back(clip().def().frameOf(label).value_or(1)); };
+  if (!zoom_place_code.empty()) expect(zoom_places_.at(zoom_place_code).prev_);
+  clip().visit([&](const Clip& part) {
+    const std::string_view name = part.name();
+    if (name.ends_with("_btn") && clip().hasLabel(name.substr(0, name.size() - 4)))
+      expect(name.substr(0, name.size() - 4));
+  });
+  clip().expectFrames(std::move(frames), 1);
 }
 
 void Scene::moveMainPlaceSet() {
@@ -41,6 +54,7 @@ void Scene::moveMainPlaceSet() {
   listen(main_mc(), main_actions_);
   viewMainPlaceCheck();
   room_.viewBackdropCheck();
+  expectPlaces();
 }
 
 void Scene::systemZoomPlaceMoveSet(const std::string& label) {
@@ -51,6 +65,7 @@ void Scene::systemZoomPlaceMoveSet(const std::string& label) {
   wayOut().on(Pointer::click, this, [this] { movePrevBtnClick(); });
   if (place.view_check_) place.view_check_();
   room_.viewBackdropCheck();
+  expectPlaces();
 }
 
 void Scene::systemMainPlaceBackSet() {

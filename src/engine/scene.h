@@ -71,6 +71,8 @@ class Scene : public stage::Controller {
  private:
   using Actions = std::map<std::string, Action>;
 
+  /// Tells the stage which places are one tap away.
+  void expectPlaces();
   void moveMainPlaceSet();
   void movePrevBtnClick();
   void listen(Clip& picture, const Actions& actions);

@@ -28,7 +28,7 @@ stage::Rect fitted(const platform::Image& picture, const stage::Rect& area) {
 
 AdControl::AdControl(stage::Clip& clip, const Context& context)
     : ads_mc(clip), context_(context), ads_(context.platform.ads) {
-  ads_mc["interstitial_mc"].setLookAhead(0);
+  ads_mc["interstitial_mc"].expectFrames({});
   if (ads_.supported()) ads_.initialise(context.settings.adnet_code, *this, [this] { adnetOnFailedReceiveSet(); });
 }
 

@@ -42,7 +42,7 @@ void HeaderStrip::chooseLayout() {
   const char* layout = headerLayoutFor(context_.platform.device.screen);
   header_mc.setVisible(layout != nullptr);
   header_mc.show(layout ? layout : "full");
-  header_mc.setLookAhead(0);
+  header_mc.expectFrames({});
   if (!layout) view_mc().show("webview");
 }
 

@@ -54,7 +54,7 @@ void MainContent::sceneOutFinishCheck() {
   if (label == "out_title") {
     clip().show("in_play");
     clip()["play_mc"].show(play_room_number);
-    clip()["play_mc"].setLookAhead(0);  // It never goes on to another game.
+    clip()["play_mc"].expectFrames({});  // It never goes on to another game.
   }
 }
 

@@ -154,9 +154,11 @@ class Clip {
   Matrix matrix() const;
   Matrix stageMatrix() const;
 
-  /// How many jumps ahead, starting with one of this clip's, pictures are decoded before they are needed.
-  int lookAhead() const { return look_ahead_; }
-  void setLookAhead(int jumps) { change(look_ahead_, jumps); }
+  /// The frames that this clip may jump to next, so that their pictures can be decoded before they are needed. Until
+  /// it is told, any frame may. `further_jumps` are those that the clips on such a frame may make as they appear.
+  void expectFrames(std::vector<int> frames, int further_jumps = 0) {
+    change(expected_, {{std::move(frames), further_jumps}});
+  }
 
   // The pointer. A clip named "..._btn" starts in button mode with its children's pointer switched off.
 
@@ -181,6 +183,12 @@ class Clip {
   friend class Stage;
   friend class DrawList;
 
+  struct Expected {
+    std::vector<int> frames;
+    int further_jumps = 0;
+
+    bool operator==(const Expected&) const = default;
+  };
   struct PointerListener {
     Pointer type;
     const void* owner;
@@ -245,7 +253,7 @@ class Clip {
   std::optional<Rect> mask_;
   std::shared_ptr<const platform::Image> image_;
   Rect image_rect_;
-  int look_ahead_ = 1;
+  std::optional<Expected> expected_;
 
   bool button_mode_;
   bool pointer_children_;

@@ -8,17 +8,19 @@ namespace {
 
 constexpr float kPressedDrop = 2;
 
-/// Adds the pictures that `clip` can show from `frame` with at most `jumps` jumps in it.
-void addWithin(const Package& package, const ClipDef& clip, int frame, int jumps, std::vector<int>& pictures) {
-  for (const Layer& layer : clip.layers) {
-    const int jumps_left = layer.standsOn(frame) ? jumps : jumps - 1;
-    if (jumps_left < 0) continue;
-    if (layer.drawn()) pictures.push_back(layer.index);
-    if (layer.kind != Layer::Kind::clip) continue;
+/// Adds the pictures that a layer shows as it appears on `frame`, and after at most `jumps` jumps inside it.
+void addLayer(const Package& package, const Layer& layer, int frame, int jumps, std::vector<int>& pictures) {
+  if (layer.drawn()) pictures.push_back(layer.index);
+  if (layer.kind != Layer::Kind::clip) return;
 
-    const ClipDef& child = package.clips()[layer.index];
-    const int first_frame = layer.standsOn(frame) ? frame : layer.frames.front().first;
-    addWithin(package, child, child.follows_parent ? first_frame : 1, jumps_left, pictures);
+  const ClipDef& clip = package.clips()[layer.index];
+  if (!clip.follows_parent) frame = 1;
+  for (const Layer& inner : clip.layers) {
+    if (inner.standsOn(frame)) {
+      addLayer(package, inner, frame, jumps, pictures);
+    } else if (jumps > 0 && !clip.follows_parent) {
+      addLayer(package, inner, inner.frames.front().first, jumps - 1, pictures);
+    }
   }
 }
 
@@ -70,28 +72,28 @@ void DrawList::add(Sprite sprite, bool opaque) {
 }
 
 std::vector<int> DrawList::foresee(const Stage& stage) {
-  const Package& package = stage.package();
   std::vector<int> pictures;
   // The deeper a clip lies, the closer it is to what the player is doing, and the sooner it is likely to jump.
   std::map<int, std::vector<int>, std::greater<>> by_depth;
 
-  const auto walk = [&](const auto& self, const Clip& clip, int depth, int jumps) -> void {
-    if (!clip.def_.follows_parent) jumps = clip.look_ahead_;
+  const auto walk = [&](const auto& self, const Clip& clip, const Clip& timeline, int depth) -> void {
+    const auto& expected = timeline.expected_;
     for (std::size_t i = 0; i < clip.def_.layers.size(); ++i) {
       const Layer& layer = clip.def_.layers[i];
-      if (clip.children_[i]) {
-        self(self, *clip.children_[i], depth + 1, jumps);
+      if (const Clip* child = clip.children_[i].get()) {
+        self(self, *child, child->def_.follows_parent ? timeline : *child, depth + 1);
       } else if (layer.standsOn(clip.layer_frame_)) {
         if (layer.drawn()) pictures.push_back(layer.index);
-      } else if (jumps > 0 && layer.drawn()) {
-        by_depth[depth].push_back(layer.index);
-      } else if (jumps > 0 && layer.kind == Layer::Kind::clip) {
-        const ClipDef& child = package.clips()[layer.index];
-        addWithin(package, child, child.follows_parent ? layer.frames.front().first : 1, jumps - 1, by_depth[depth]);
+      } else if (!expected) {
+        addLayer(stage.package(), layer, layer.frames.front().first, 0, by_depth[depth]);
+      } else {
+        for (const int frame : expected->frames) {
+          if (layer.standsOn(frame)) addLayer(stage.package(), layer, frame, expected->further_jumps, by_depth[depth]);
+        }
       }
     }
   };
-  walk(walk, stage.root(), 0, 1);
+  walk(walk, stage.root(), stage.root(), 0);
 
   for (const auto& [depth, ahead] : by_depth) pictures.insert(pictures.end(), ahead.begin(), ahead.end());
   return pictures;

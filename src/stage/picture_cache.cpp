@@ -97,16 +97,16 @@ SDL_Texture* PictureCache::texture(int picture) {
   Entry& entry = entries_[picture];
   if (entry.texture) return entry.texture.get();
 
-  std::erase(queue_, picture);
-  changed_.wait(lock, [&] { return !entry.decoding; });
-  Surface surface = std::move(entry.surface);
-  lock.unlock();
-  if (!surface) surface = decode(picture);
-  Texture texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-
-  lock.lock();
-  entry.texture = std::move(texture);
+  if (!entry.held()) {
+    std::erase(queue_, picture);
+    queue_.push_front(picture);
+    changed_.notify_all();
+  }
+  changed_.wait(lock, [&] { return entry.surface || entry.error; });
+  if (entry.error) std::rethrow_exception(entry.error);
+  entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, entry.surface.get()));
+  entry.surface.reset();
+  SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
   return entry.texture.get();
 }
 
@@ -133,14 +133,16 @@ void PictureCache::work() {
     lock.unlock();
 
     Surface surface;
+    std::exception_ptr error;
     try {
       surface = decode(picture);
     } catch (const PackageError&) {
-      // The drawing thread meets the same error, if it ever needs this picture, and reports it.
+      error = std::current_exception();
     }
 
     lock.lock();
     entries_[picture].surface = std::move(surface);
+    entries_[picture].error = error;
     entries_[picture].decoding = false;
     changed_.notify_all();
   }

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -35,7 +36,7 @@ class PictureCache {
   /// Keeps all of `needed` and as many of `ahead`, in order, as the budget allows; starts decoding those it lacks,
   /// and drops the longest unwanted of the others to make room.
   void want(const std::vector<int>& needed, const std::vector<int>& ahead);
-  /// The picture, decoded now if it has to be. Good until the next want(). Throws PackageError.
+  /// The picture, waited for if it has to be. Good until the next want(). Throws PackageError.
   SDL_Texture* texture(int picture);
 
   std::size_t bytesHeld() const;
@@ -45,6 +46,7 @@ class PictureCache {
     bool decoding = false;
     Surface surface;  ///< Decoded, and not yet drawn.
     Texture texture;
+    std::exception_ptr error;  ///< Thrown only if the picture is ever needed.
     std::uint64_t wanted_at = 0;
 
     bool held() const { return decoding || surface || texture; }
