@@ -19,7 +19,7 @@ fail() {
 # start_display WIDTHxHEIGHT
 start_display() {
   mkfifo "$scratch/display"
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset -nocursor -fbdir "$scratch" 3>"$scratch/display" 2>/dev/null &
   started+=($!)
   read -r number <"$scratch/display"
   export DISPLAY=:$number
@@ -57,6 +57,65 @@ expect_refusal() {
   [[ $said == "tartuvo: "*"$2"* && $said != *$'\n'* ]] || fail "expected one line with '$2', got: $said"
 }
 
+# within SECONDS COMMAND...: whether the command succeeds before the time is up.
+within() {
+  local deadline=$((SECONDS + $1))
+  until "${@:2}"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+
+# The driver plays beside the real program, on a store of its own, and tells where to click and what should then show.
+start_driver() {
+  coproc driver { exec "$build/tartuvo-drive" --store "$scratch/driver"; }
+  started+=("$driver_PID")
+}
+
+# drive COMMAND...: sets answer.
+drive() {
+  for command; do
+    echo "$command" >&"${driver[1]}"
+    read -r answer <&"${driver[0]}"
+    [[ $answer == '{"ok":true'* ]] || fail "$command: $answer"
+  done
+}
+
+# box_of NAME: sets the x, y, width and height of something that can be tapped now.
+box_of() {
+  drive targets
+  [[ $answer =~ \.$1'","x":'([0-9]+)',"y":'([0-9]+)',"width":'([0-9]+)',"height":'([0-9]+) ]] || fail "no $1: $answer"
+  read -r x y width height <<<"${BASH_REMATCH[*]:1}"
+}
+
+# shows PICTURE [WIDTHxHEIGHT+X+Y]: whether the display, or that part of it, is the picture in 99 pixels of 100.
+shows() {
+  local part=${2:-720x1120+0+0}
+  [[ $(convert "$scratch/$1" "xwd:$scratch/Xvfb_screen0" -alpha off -crop "$part" +repage -compose difference \
+    -composite -threshold 10% -format '%[fx:mean < 0.01]' info:) == 1 ]]
+}
+
+no_longer_shows() { ! shows "$1"; }
+
+expect_driver_screen() {
+  drive settle "shot $scratch/expected.png"
+  within 120 shows expected.png || fail "the screen is not as it should be $*"
+}
+
+# tap NAME...: clicks each in both, and waits until the screens agree.
+tap() {
+  for name; do
+    box_of "$name"
+    drive "tap $((x + width / 2)) $((y + height / 2))"
+    # The last frames of a transition look like its end, but still hold off the pointer.
+    for _ in {1..20}; do
+      click $((x + width / 2)) $((y + height / 2))
+      within 5 no_longer_shows expected.png && break
+    done
+    expect_driver_screen "after $name"
+  done
+}
+
 FillsAnUprightDisplayAndAnswersClicks() {
   start_display 720x1280
   start_app "$build/tartuvo"
@@ -76,6 +135,26 @@ RunsInAWindowOnceInstalled() {
   start_app "$scratch/usr/bin/tartuvo"
   ((HEIGHT < 800 && WIDTH == HEIGHT * 720 / 1120)) || fail "the window is ${WIDTH}x$HEIGHT"
   expect_answer_to_clicks
+}
+
+KeepsAnItemThroughAKill() {
+  start_display 720x1120
+  start_driver
+  start_app "$build/tartuvo"
+  expect_driver_screen "at the start"
+  tap menu1_mc.room_btn new_btn start_btn move_R_btn
+  drive "shot $scratch/empty_bar.png"
+  tap kitchen sink_btn knife_btn
+  kill -KILL "$app"
+  wait "$app" || true
+
+  drive restart
+  start_app "$build/tartuvo"
+  expect_driver_screen "at the second start"
+  tap menu1_mc.room_btn load_btn
+  box_of m1_btn
+  within 60 shows expected.png "${width}x$height+$x+$y" || fail "the knife is not in the bar"
+  ! shows empty_bar.png "${width}x$height+$x+$y" || fail "the knife's slot looks empty"
 }
 
 SaysWhyItCannotStart() {

@@ -4,7 +4,6 @@
 #include <iterator>
 #include <map>
 #include <sstream>
-#include <thread>
 
 #include "drive/reach.h"
 #include "engine/play_controller.h"
@@ -37,8 +36,9 @@ std::string plain(const Json& value) { return value.is_string() ? value.get<std:
 
 }  // namespace
 
-Driver::Driver(const stage::Package& package, StoreOpener open_store, platform::Device device)
-    : package_(package), open_store_(std::move(open_store)), device_(std::move(device)) {
+Driver::Driver(const stage::Package& package, StoreOpener open_store, platform::Device device,
+               std::optional<Network> network)
+    : package_(package), open_store_(std::move(open_store)), device_(std::move(device)), network_(std::move(network)) {
   restart({});
 }
 
@@ -135,10 +135,8 @@ Json Driver::tick(const Words& words) {
 }
 
 Json Driver::settle(const Words&) {
-  for (int ticks = 0; app_->stage().underWay() || platform_->http.busy(); ++ticks) {
+  for (int ticks = 0; app_->stage().underWay() || (network_ && network_->http.busy()); ++ticks) {
     if (ticks == kMostSettleTicks) fail("the stage does not come to rest");
-    // Downloads take real time.
-    if (platform_->http.busy()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     tickOnce();
   }
   return {};
@@ -231,7 +229,10 @@ Json Driver::restart(const Words&) {
   store_.reset();
   store_ = open_store_();
   platform_ = std::make_unique<platform::HeadlessPlatform>(*store_, device_);
-  app_ = std::make_unique<app::App>(platform_->platform(), platform::Settings{}, package_,
+  const Network network = network_.value_or(Network{{}, platform_->http, platform_->web_view, platform_->ads});
+  const platform::Platform parts{device_,     *store_,          platform_->sound, network.http,     network.web_view,
+                                 network.ads, platform_->links, platform_->clock, platform_->random};
+  app_ = std::make_unique<app::App>(parts, network.settings, package_,
                                     [this](const std::string& fault) { faults_.push_back(fault); });
   return {};
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,17 @@ class Driver {
   /// Opens the store, at the start and at every restart.
   using StoreOpener = std::function<std::shared_ptr<platform::Store>()>;
 
-  Driver(const stage::Package& package, StoreOpener open_store, platform::Device device = {{720, 1120}, "en"});
+  /// Stands in for the maker's servers. Its parts must outlast the driver.
+  struct Network {
+    platform::Settings settings;
+    platform::Http& http;
+    platform::WebView& web_view;
+    platform::Ads& ads;
+  };
+
+  /// With no network, the app has no hosts and makes no request.
+  Driver(const stage::Package& package, StoreOpener open_store, platform::Device device = {{720, 1120}, "en"},
+         std::optional<Network> network = {});
 
   /// Carries out one line and gives its answer. A fault on the stage fails the command that met it. A blank line or a
   /// comment is answered with null.
@@ -65,6 +76,7 @@ class Driver {
   const stage::Package& package_;
   const StoreOpener open_store_;
   const platform::Device device_;
+  const std::optional<Network> network_;
   std::shared_ptr<platform::Store> store_;
   std::unique_ptr<platform::HeadlessPlatform> platform_;
   std::unique_ptr<app::App> app_;
