@@ -4,7 +4,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <ranges>
+#include <sstream>
 
 namespace engine {
 namespace {
@@ -149,7 +149,8 @@ Answer::Answer(Record& record, std::string name, std::initializer_list<std::stri
     : LevelData(record, std::move(name)) {
   for (const std::string_view pattern : patterns) {
     Code& code = patterns_.emplace_back();
-    for (const auto symbol : std::views::split(pattern, ',')) code.emplace_back(symbol.begin(), symbol.end());
+    std::istringstream symbols{std::string(pattern)};
+    for (std::string symbol; std::getline(symbols, symbol, ',');) code.push_back(symbol);
   }
 }
 

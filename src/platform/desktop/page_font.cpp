@@ -2,11 +2,12 @@
 
 #include <unistd.h>
 #include <algorithm>
+#include <array>
 
 namespace platform {
 
 bool PageFont::available() {
-  return std::ranges::all_of(std::initializer_list{TARTUVO_PLAIN_FONT, TARTUVO_BOLD_FONT, TARTUVO_JAPANESE_FONT},
+  return std::ranges::all_of(std::array{TARTUVO_PLAIN_FONT, TARTUVO_BOLD_FONT, TARTUVO_JAPANESE_FONT},
                              [](const char* file) { return access(file, R_OK) == 0; });
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -15,7 +16,7 @@ constexpr double kShareOfDesktop = 0.92;
 /// Asked before OpenGL is touched, since merely loading its emulation costs more memory than the whole game.
 bool hasGraphicsDevice() {
   std::error_code ignored;
-  return std::ranges::any_of(std::initializer_list{"/dev/dri/renderD128", "/dev/nvidiactl", "/dev/dxg"},
+  return std::ranges::any_of(std::array{"/dev/dri/renderD128", "/dev/nvidiactl", "/dev/dxg"},
                              [&](const char* device) { return std::filesystem::exists(device, ignored); });
 }
 
