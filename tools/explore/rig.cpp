@@ -64,6 +64,11 @@ class Rig::Host : public stage::Controller, public frame::GameHost {
   const std::string key_ = "room";
 };
 
+bool Rig::Store::flush() {
+  rig_.saves_.push_back(rig_.state());
+  return true;
+}
+
 Rig::Rig(const stage::Package& package, int game)
     : package_(package),
       host_def_{.symbol = "host",
@@ -116,6 +121,7 @@ void Rig::settle() {
 bool Rig::tap(stage::Point point) {
   ++taps_;
   heard_pick_up_ = false;
+  saves_.clear();
   stage_.pointerDown(point);
   stage_.pointerUp(point);
   settle();

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/play_controller.h"
-#include "platform/headless/memory_store.h"
+#include "platform/store.h"
 #include "stage/stage.h"
 
 namespace explore {
@@ -45,6 +46,8 @@ class Rig {
 
   /// Taps, and waits for all to come to rest. Tells whether that played the pick-up sound.
   bool tap(stage::Point point);
+  /// Every state that the last tap at a point saved, any of which a kill could have left behind.
+  const std::vector<State>& saves() const { return saves_; }
   /// Taps a child of the play controller.
   void tap(std::string_view path);
   /// The slot that shows the item as held, or 0.
@@ -65,13 +68,25 @@ class Rig {
  private:
   class Host;
 
+  class Store final : public platform::Store {
+   public:
+    explicit Store(Rig& rig) : rig_(rig) {}
+    nlohmann::json& data() override { return data_; }
+    bool flush() override;
+
+   private:
+    Rig& rig_;
+    nlohmann::json data_ = nlohmann::json::object();
+  };
+
   void settle();
   void collectButtons(const stage::ClipDef& clip, std::set<std::string>& buttons) const;
 
   const stage::Package& package_;
   stage::Registry registry_;
   stage::ClipDef host_def_;
-  platform::MemoryStore store_;
+  Store store_{*this};
+  std::vector<State> saves_;
   stage::Stage stage_;
   engine::PlayController* play_ = nullptr;
   State start_state_;

@@ -163,6 +163,7 @@ class Visit : public engine::Observer {
     if (rig_.play().use_item_num != 0) rig_.play().itemUsedSet();
     if (!move.selected.empty()) select(move.selected);
     const ItemKey picked_up = rig_.tap(move.target.point) ? rig_.play().item_mc().view_item_name : ItemKey();
+    saves_ = rig_.saves();
     // What can be done in the viewer is a visit of its own.
     if (entrance_.item.empty() && rig_.viewerOpen()) rig_.tap("item_mc.close_btn");
     return picked_up;
@@ -242,14 +243,17 @@ class Visit : public engine::Observer {
       standing_at_ = nullptr;
       checkItems(before, after, picked_up);
       if (moves.size() == 1) noteControl(before, after, moves.front().target);
+      for (const State& saved : saves_) {
+        if (saved != before && saved != after) addExit(saved, false, describe(route) + ", killed halfway");
+      }
       if (!seen_.emplace(after, new_view).second) return;
 
       const bool at_rest =
           (was_away && rig_.scene() == nullptr && !rig_.viewerOpen()) || after[room_index_] != entrance_.room;
       if (rig_.ended() || at_rest) {
-        addExit(after, route);
+        addExit(after, rig_.ended(), describe(route));
       } else if (worthFollowing(before, after)) {
-        if (left_early_ && after != start_) addExit(after, route);
+        if (left_early_ && after != start_) addExit(after, false, describe(route));
         if (!left_early_ || before == start_) open_.push_back(route);
       }
       if (after != before) checkSaved(after);
@@ -300,10 +304,10 @@ class Visit : public engine::Observer {
     return true;
   }
 
-  void addExit(const State& state, const Route& route) {
+  void addExit(const State& state, bool ending, std::string taps) {
     const auto misplaced = [&](const Row& row) { return !row.anchors.empty() && row.wrongCells(state) > 0; };
     if (std::ranges::any_of(rows_, misplaced)) return;
-    Outcome::Exit exit{.ending = rig_.ended(), .taps = describe(route)};
+    Outcome::Exit exit{.ending = ending, .taps = std::move(taps)};
     for (int index = 0; index < int(state.size()); ++index) {
       if (state[index] != start_[index] && index != room_index_) exit.changes.emplace_back(index, state[index]);
     }
@@ -322,6 +326,7 @@ class Visit : public engine::Observer {
   std::vector<bool> is_touched_;
   bool looking_round_ = false;
   std::set<ItemKey> asked_;
+  std::vector<State> saves_;  ///< Of the last move.
   std::deque<Route> open_;
   std::set<std::pair<State, std::size_t>> seen_;
   /// The route whose end the rig is at, if any.
