@@ -12,7 +12,7 @@ namespace {
 using Commands = std::vector<std::string>;
 
 constexpr long kEventsPerBout = 400;
-constexpr int kEventsPerPicture = 250;
+constexpr int kEventsPerPicture = 1000;
 
 /// A game's walkthrough as single taps, each followed by "settle".
 Commands walkthroughOf(int game) {
@@ -75,7 +75,7 @@ class RandomPlay : public testing::TestWithParam<int> {
 
 TEST_P(RandomPlay, MeetsNoErrorAndAlwaysHasAWayOn) {
   ASSERT_FALSE(walkthrough.empty());
-  const long goal = numberFromEnvironment("TARTUVO_EVENTS", 4000);
+  const long goal = numberFromEnvironment("TARTUVO_EVENTS", 5000);
   unsigned seed = firstSeed();
   for (; events < goal; ++seed) EXPECT_NO_THROW(bout(seed)) << "TARTUVO_SEED=" << seed;
   std::cout << "Game " << GetParam() << ": " << events << " events in " << seed - firstSeed() << " bouts, "

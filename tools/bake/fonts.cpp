@@ -52,3 +52,7 @@ void checkGlyphs(const char* text) {
 }
 
 }  // namespace bake
+
+/// Read by LeakSanitizer. Fontconfig keeps its configuration until the process ends, and points to parts of it by
+/// offsets, which the leak check cannot follow.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
