@@ -10,6 +10,8 @@ TEST_F(Game3, RackLendsOneTagAtATime) {
           expect item tag4 0
           expect item tag2 1
           expect field tag_get_number 2
+          expect clip zoom_mc.tags_mc.tag4_mc visible
+          expect clip zoom_mc.tags_mc.tag2_mc hidden
           do tag2_btn
           expect clip place_mc tag
           do tag4_btn
@@ -19,7 +21,7 @@ TEST_F(Game3, RackLendsOneTagAtATime) {
 
 TEST_F(Game3, DoorCodeWithNoTagInHandUsesNoneAndClosesTheRack) {
   continueFrom(3, "{}");
-  play(R"(do p03_left door_btn input_btn n5_btn n7_btn n8_btn n2_btn n4_btn ok_btn
+  play(R"(do p03_left door_btn input_btn n5_btn n7_btn*2 n5_btn n2_btn ok_btn
           expect field door_pass_lock true
           expect item tag1 0
           do prev_btn back_btn move_L_btn p02_table tag_btn tag3_btn

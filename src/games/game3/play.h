@@ -55,7 +55,7 @@ class Play : public engine::PlayController {
   Answer height_pass_array{record, "height_pass_array", "2,0,1,2,1"};
 
   Flag door_pass_lock{record, "door_pass_lock"};
-  Answer door_pass_array{record, "door_pass_array", "5,7,8,2,4"};
+  Answer door_pass_array{record, "door_pass_array", "5,7,7,5,2"};
 
   static constexpr int COLOR_MAX = 6;
   Flag remote_pass_lock{record, "remote_pass_lock"};

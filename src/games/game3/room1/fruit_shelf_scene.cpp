@@ -7,24 +7,35 @@ namespace game3 {
 class FruitShelfScene : public engine::SceneOf<Room1> {
  public:
   explicit FruitShelfScene(Clip& clip) : SceneOf(clip) {
-    zoomPlace("note");
+    zoomPlace("note", [this] { viewNoteCloseCheck(); });
     onZoomClick("note_open_btn", [this] { noteOpenCheck(); });
     onZoomClick("note_close_btn", [this] { noteCloseCheck(); });
     onZoomClick("power_card_btn", [this] { itemPowerCardCheck(); });
   }
 
  private:
+  /// Every way out leads through the main place, so this keeps the room's picture up to date too.
+  void viewMainPlaceCheck() override {
+    stage_mc.viewClaspCheck(main_mc()["clasp_mc"]);
+    stage_mc.viewRoomAllCheck();
+  }
+
+  void viewNoteCloseCheck() {
+    zoom_mc().show(1);
+    stage_mc.viewClaspCheck(zoom_mc()["clasp_mc"]);
+  }
+
   void viewNoteOpenCheck() { root_mc.viewPrizeCheck(zoom_mc(), true, Item::power_card); }
 
   void noteOpenCheck() {
-    if (root_mc.itemUseCheck(Item::key, "se_unlock01", {})) return;
+    if (root_mc.itemUseCheck(Item::key, "se_unlock01", [this] { viewNoteCloseCheck(); })) return;
     if (!root_mc.checkerUsedItem(Item::key)) return parent_mc.soundPlaySet("se_lock01");
     viewNoteOpenCheck();
     parent_mc.soundPlaySet("se_book01");
   }
 
   void noteCloseCheck() {
-    zoom_mc().show(1);
+    viewNoteCloseCheck();
     parent_mc.soundPlaySet("se_book01");
   }
 

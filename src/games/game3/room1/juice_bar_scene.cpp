@@ -56,6 +56,7 @@ class JuiceBarScene : public engine::SceneOf<Room1> {
     stage_mc.viewCounterCheck(main_mc()["counter_mc"]);
     stage_mc.viewDeviceCheck(main_mc()["device_mc"]);
     stage_mc.viewPrinterCheck(main_mc()["printer_mc"]);
+    stage_mc.viewDoorLampCheck(main_mc()["door_lamp_mc"]);
     stage_mc.viewRoomAllCheck();
   }
 

@@ -7,6 +7,8 @@ Room1::Room1(Clip& clip) : RoomViewOf(clip, {"p02_register", "p03_left", "p04_sh
   stateClip("counter_mc", [this](Clip& counter) { viewCounterCheck(counter); });
   stateClip("device_mc", [this](Clip& device) { viewDeviceCheck(device); });
   stateClip("printer_mc", [this](Clip& printer) { viewPrinterCheck(printer); });
+  stateClip("door_lamp_mc", [this](Clip& lamp) { viewDoorLampCheck(lamp); });
+  stateClip("clasp_mc", [this](Clip& clasp) { viewClaspCheck(clasp); });
 }
 
 void Room1::viewRegisterCheck(Clip& clip) const {

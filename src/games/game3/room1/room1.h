@@ -14,6 +14,8 @@ class Room1 : public engine::RoomViewOf<Play> {
   void viewCounterCheck(Clip& clip) const;
   void viewDeviceCheck(Clip& clip) const;
   void viewPrinterCheck(Clip& clip) const;
+  void viewDoorLampCheck(Clip& clip) const { clip.setVisible(root_mc.door_pass_lock); }
+  void viewClaspCheck(Clip& clip) const { clip.show(root_mc.checkerUsedItem(Item::key) ? "unlock" : "locked"); }
 };
 
 /// The room and its scenes.

@@ -30,18 +30,15 @@ class EntranceScene : public engine::SceneOf<Room3> {
   }
 
  private:
-  static constexpr std::array kBatteries = {Item::battery1, Item::battery2};
-
-  int checkerBatteryCount() const {
-    return int(std::ranges::count_if(kBatteries, [this](ItemKey battery) { return root_mc.checkerUsedItem(battery); }));
-  }
-
+  /// Every way out leads through the main place, so this keeps the room's picture up to date too.
   void viewMainPlaceCheck() override {
-    checkerBatteryCount() == std::ssize(kBatteries) ? main_mc().show("unlock") : main_mc().show(1);
+    stage_mc.checkerPowered() ? main_mc().show("unlock") : main_mc().show(1);
     stage_mc.viewFrogCheck(main_mc()["frog_mc"]);
+    stage_mc.viewKeyCheck(main_mc()["key_mc"]);
+    stage_mc.viewRoomAllCheck();
   }
 
-  void viewSwitchOpenCheck() { zoom_mc().show(engine::nameOf("b#", checkerBatteryCount())); }
+  void viewSwitchOpenCheck() { zoom_mc().show(engine::nameOf("b#", stage_mc.checkerBatteryCount())); }
 
   void viewFrogAllCheck() {
     stage_mc.viewFrogCheck(zoom_mc());
@@ -55,7 +52,7 @@ class EntranceScene : public engine::SceneOf<Room3> {
 
   /// Either bay takes either battery. Tells whether one went in.
   bool switchBatteryCheck() {
-    return std::ranges::any_of(kBatteries, [this](ItemKey battery) {
+    return std::ranges::any_of(Room3::kBatteries, [this](ItemKey battery) {
       return root_mc.itemUseCheck(battery, "se_object01", [this] { viewSwitchOpenCheck(); });
     });
   }

@@ -10,7 +10,16 @@ class Room3 : public engine::RoomViewOf<Play> {
  public:
   explicit Room3(Clip& clip);
 
+  static constexpr std::array kBatteries = {Item::battery1, Item::battery2};
+
+  /// How many batteries are in the sliding door's switch box.
+  int checkerBatteryCount() const;
+  bool checkerPowered() const { return checkerBatteryCount() == std::ssize(kBatteries); }
+
   void viewFrogCheck(Clip& clip) const;
+  /// The rack, less the tag that is in hand.
+  void viewTagsCheck(Clip& clip) const;
+  void viewKeyCheck(Clip& clip) const { clip.setVisible(root_mc.checkerUsedItem(Item::escape_key)); }
 };
 
 /// The room and its scenes.
