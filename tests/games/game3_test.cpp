@@ -10,8 +10,6 @@ TEST_F(Game3, RackLendsOneTagAtATime) {
           expect item tag4 0
           expect item tag2 1
           expect field tag_get_number 2
-          expect clip zoom_mc.tags_mc.tag4_mc visible
-          expect clip zoom_mc.tags_mc.tag2_mc hidden
           do tag2_btn
           expect clip place_mc tag
           do tag4_btn

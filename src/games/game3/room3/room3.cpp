@@ -6,19 +6,12 @@ namespace game3 {
 
 Room3::Room3(Clip& clip) : RoomViewOf(clip, {"p02_table", "p03_entrance"}) {
   stateClip("frog_mc", [this](Clip& frog) { viewFrogCheck(frog); });
-  stateClip("tags_mc", [this](Clip& tags) { viewTagsCheck(tags); });
   stateClip("key_mc", [this](Clip& key) { viewKeyCheck(key); });
   stateClip("power_mc", [this](Clip& lamp) { lamp.setVisible(checkerPowered()); });
 }
 
 int Room3::checkerBatteryCount() const {
   return int(std::ranges::count_if(kBatteries, [this](ItemKey battery) { return root_mc.checkerUsedItem(battery); }));
-}
-
-void Room3::viewTagsCheck(Clip& clip) const {
-  for (int tag = 1; tag <= TAG_MAX; ++tag) {
-    root_mc.viewItemVisibleCheck(clip[engine::nameOf("tag#_mc", tag)], Item::tag(tag));
-  }
 }
 
 void Room3::viewFrogCheck(Clip& clip) const {

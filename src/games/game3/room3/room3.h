@@ -17,8 +17,6 @@ class Room3 : public engine::RoomViewOf<Play> {
   bool checkerPowered() const { return checkerBatteryCount() == std::ssize(kBatteries); }
 
   void viewFrogCheck(Clip& clip) const;
-  /// The rack, less the tag that is in hand.
-  void viewTagsCheck(Clip& clip) const;
   void viewKeyCheck(Clip& clip) const { clip.setVisible(root_mc.checkerUsedItem(Item::escape_key)); }
 };
 

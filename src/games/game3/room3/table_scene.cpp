@@ -8,7 +8,7 @@ class TableScene : public engine::SceneOf<Room3> {
  public:
   explicit TableScene(Clip& clip) : SceneOf(clip) {
     zoomPlace("juice");
-    zoomPlace("tag", [this] { viewTagsCheck(); });
+    zoomPlace("tag");
     for (const char* photograph : {"zoom1", "zoom2", "zoom3"}) zoomPlace(photograph).prevLeadsTo("tag");
     for (int tag = 1; tag <= TAG_MAX; ++tag) {
       onZoomClick(engine::nameOf("tag#_btn", tag), [this, tag] { itemTagCheck(tag); });
@@ -16,20 +16,11 @@ class TableScene : public engine::SceneOf<Room3> {
   }
 
  private:
-  /// Every way out leads through the main place, so this keeps the room's picture up to date too.
-  void viewMainPlaceCheck() override {
-    stage_mc.viewTagsCheck(main_mc()["tags_mc"]);
-    stage_mc.viewRoomAllCheck();
-  }
-
-  void viewTagsCheck() { stage_mc.viewTagsCheck(zoom_mc()["tags_mc"]); }
-
   void itemTagCheck(int tag) {
     if (root_mc.door_pass_lock || root_mc.checkerGetItem(Item::tag(tag))) return;
     root_mc.item_array.set(root_mc.checkerLastTag(), ItemStates::kNotGot);
     root_mc.tag_get_number = tag;
     root_mc.itemGetSet(Item::tag(tag));
-    viewTagsCheck();
   }
 };
 
