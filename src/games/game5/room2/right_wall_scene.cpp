@@ -88,6 +88,7 @@ class RightWallScene : public engine::SceneOf<Room2> {
   void viewKitchenCheck() {
     viewShelfCheck();
     stage_mc.viewCookingCheck(zoom_mc()["cooking_mc"]);
+    zoom_mc()["unlocked_mc"].setVisible(root_mc.keta4_pass_lock);
   }
 
   void viewShelfCheck() { root_mc.viewKitchenScissorsCheck(zoom_mc()["scissors_mc"]); }

@@ -34,7 +34,7 @@ class PanelScene : public engine::SceneOf<Room3> {
   }
 
   engine::PanelLock panels_{*this,
-                            {root_mc.panel_pass_lock, root_mc.panel_pass_array, [this] { viewDeviceCloseCheck(); }}};
+                            {root_mc.panel_pass_lock, root_mc.panel_pass_array, [this] { viewMainPlaceAllCheck(); }}};
 };
 
 void registerPanelScene(Registry& registry) { registry.add<PanelScene>("シーン_パネル装置_936"); }

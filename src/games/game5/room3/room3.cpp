@@ -4,6 +4,7 @@ namespace game5 {
 
 Room3::Room3(Clip& clip) : RoomViewOf(clip, {"p02_device", "p03_counter", "p04_chair"}) {
   stateClip("scissors_mc", [this](Clip& scissors) { root_mc.viewKitchenScissorsCheck(scissors); });
+  stateClip("unlocked_mc", [this](Clip& lights) { lights.setVisible(root_mc.panel_pass_lock); });
   stateClip("box_mc", [this](Clip& box) { viewBoxCheck(box); });
   stateClip("scratch_mc", [this](Clip& card) { viewScratchCheck(card); });
 }

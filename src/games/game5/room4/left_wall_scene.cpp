@@ -35,21 +35,31 @@ class LeftWallScene : public engine::SceneOf<Room4> {
   void viewMainPlaceCheck() override {
     stage_mc.viewFrogCheck(main_mc());
     stage_mc.viewCabinetCoinCheck(main_mc()["coin_mc"]);
+    stage_mc.viewCabinetDoorCheck(main_mc()["door_mc"]);
   }
 
   // The cabinet
 
-  void viewCabinetCloseCheck() {
-    zoom_mc().show(1);
+  void viewCabinetCheck(stage::Frame doors) {
+    zoom_mc().show(doors);
     stage_mc.viewCabinetCoinCheck(zoom_mc()["coin_mc"]);
   }
 
-  void viewCabinetOpen01Check() { zoom_mc().show(root_mc.checkerGetItem(Item::coin) ? "op1" : "coin"); }
-  void viewCabinetOpen02Check() { zoom_mc().show(root_mc.checkerGetItem(Item::dart2) ? "op2" : "dart"); }
+  void viewCabinetCloseCheck() {
+    viewCabinetCheck(1);
+    stage_mc.viewCabinetDoorCheck(zoom_mc()["door_mc"]);
+  }
+
+  void viewCabinetOpen01Check() { viewCabinetCheck(root_mc.checkerGetItem(Item::coin) ? "op1" : "coin"); }
+  void viewCabinetOpen02Check() { viewCabinetCheck(root_mc.checkerGetItem(Item::dart2) ? "op2" : "dart"); }
 
   /// The key only unlocks the outer door; the next click opens it.
   void cabinetOpen01Check() {
-    if (root_mc.itemUseCheck(Item::key, "se_unlock01", [] {})) return;
+    const auto unlocked = [this] {
+      viewCabinetCloseCheck();
+      stage_mc.viewRoomAllCheck();
+    };
+    if (root_mc.itemUseCheck(Item::key, "se_unlock01", unlocked)) return;
     if (!root_mc.checkerUsedItem(Item::key)) return parent_mc.soundPlaySet("se_lock01");
     viewCabinetOpen01Check();
     parent_mc.soundPlaySet("se_open01");

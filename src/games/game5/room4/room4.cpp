@@ -4,6 +4,7 @@ namespace game5 {
 
 Room4::Room4(Clip& clip) : RoomViewOf(clip, {"p02_left", "p03_case", "p04_door"}) {
   stateClip("coin_mc", [this](Clip& coin) { viewCabinetCoinCheck(coin); });
+  stateClip("door_mc", [this](Clip& door) { viewCabinetDoorCheck(door); });
   stateClip("frog_mc", [this](Clip& frog) { viewFrogCheck(frog); });
 }
 
