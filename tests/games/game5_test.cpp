@@ -31,6 +31,14 @@ TEST_F(Lisquomet, TheFridgeGivesNothingWhileShutAndNothingTwice) {
   EXPECT_EQ(driver.run("tap jam_btn")["ok"], false);
 }
 
+TEST_F(Lisquomet, TheCabinetLooksUnlockedAtOnceAndFromTheRoom) {
+  continueFrom(5, R"({"now_room_number": 4,
+                      "item_array": ["card_key=3", "scissors=3", "case_close=2", "case_open=2", "key=1"]})");
+  play("expect clip door_mc locked\ndo p02_left cabinet_btn m4_btn cabinet_open1_btn");
+  play("expect clip place_mc.zoom_mc shut\nexpect clip place_mc.zoom_mc.door_mc unlock");
+  play("do prev_btn back_btn\nexpect clip door_mc unlock");
+}
+
 TEST_F(Lisquomet, TheSecondDartIsSpentOnlyOnceTheFrogHasLanded) {
   continueFrom(5, R"({"now_room_number": 4, "item_array": ["jam1=2", "dart1=1", "screwdriver=2", "dart2=2"]})");
   const std::string come_back = "restart\nsettle\ndo menu5_mc.room_btn load_btn\n";
