@@ -24,8 +24,9 @@ const std::string& onlyWord(const std::vector<std::string>& words) {
   return words[0];
 }
 
-int numberOf(std::string_view word) {
-  int number = 0;
+template <class Number = int>
+Number numberOf(std::string_view word) {
+  Number number = 0;
   const auto [end, error] = std::from_chars(word.begin(), word.end(), number);
   if (error != std::errc() || end != word.end()) fail("not a number: " + std::string(word));
   return number;
@@ -81,7 +82,7 @@ std::string Driver::runScript(std::istream& script, const std::function<void(con
 }
 
 stage::Point Driver::pointOf(const Words& words) {
-  if (words.size() == 2) return {float(numberOf(words[0])), float(numberOf(words[1]))};
+  if (words.size() == 2) return {numberOf<float>(words[0]), numberOf<float>(words[1])};
   const std::vector<Clip*> clips = clipsNamed(app_->stage(), onlyWord(words));
   for (const bool or_inside : {false, true}) {
     for (const Clip* each : clips) {
