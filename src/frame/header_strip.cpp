@@ -43,7 +43,9 @@ void HeaderStrip::chooseLayout() {
   header_mc.setVisible(layout != nullptr);
   header_mc.show(layout ? layout : "full");
   header_mc.expectFrames({});
-  if (!layout) view_mc().show("webview");
+  if (layout) return;
+  view_mc().show("webview");
+  header_mc.stage().setAlignment(stage::Stage::Alignment::middle);
 }
 
 void HeaderStrip::onLoadAdvertisingId(const std::optional<std::string>& id) {

@@ -19,7 +19,7 @@ class HeaderStrip final : private platform::WebView::Listener {
   HeaderStrip(const HeaderStrip&) = delete;
   ~HeaderStrip();
 
-  /// Once, at the start.
+  /// Once, at the start. With no strip to make room for, the app area lies in the middle of the screen.
   void chooseLayout();
 
   void onLoadAdvertisingId(const std::optional<std::string>& id);

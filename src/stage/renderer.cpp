@@ -27,11 +27,6 @@ bool isSoftware(SDL_Renderer* renderer) {
 
 Renderer::Renderer(SDL_Renderer* renderer, const Package& package) : renderer_(renderer), package_(package) {}
 
-void Renderer::reset() {
-  cache_.reset();
-  images_.clear();
-}
-
 // Pictures are held at the screen's scale, so that a still one is a plain copy. A GPU enlarges for nothing.
 void Renderer::fitCache(const Stage& stage) {
   const float screen_scale = stage.toScreen().a;

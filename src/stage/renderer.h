@@ -16,8 +16,6 @@ class Renderer {
 
   /// Draws the whole screen and marks the stage drawn; the caller presents it. Throws PackageError.
   void draw(Stage& stage);
-  /// Forgets every texture, as after the graphics device was reset.
-  void reset();
 
  private:
   void fitCache(const Stage& stage);

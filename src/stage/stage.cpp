@@ -89,12 +89,19 @@ bool Stage::needsTicks() const {
 void Stage::setScreenSize(int width, int height) {
   screen_ = {0, 0, float(std::max(width, 1)), float(std::max(height, 1))};
   const float scale = std::min(screen_.width / area_.width, screen_.height / area_.height);
-  const Point corner{std::round((screen_.width - area_.width * scale) / 2), screen_.height - area_.height * scale};
+  const Point spare{screen_.width - area_.width * scale, screen_.height - area_.height * scale};
+  const Point corner{std::round(spare.x / 2), alignment_ == Alignment::bottom ? spare.y : std::round(spare.y / 2)};
   to_screen_ = Matrix::translation(corner) * Matrix::scaling(scale, scale) * Matrix::translation({-area_.x, -area_.y});
   invalidate();
 }
 
+void Stage::setAlignment(Alignment alignment) {
+  alignment_ = alignment;
+  setScreenSize(int(screen_.width), int(screen_.height));
+}
+
 Rect Stage::visibleArea() const {
+  if (alignment_ == Alignment::middle) return area_;
   const float top = (to_screen_.inverse() * Point{}).y;
   return Rect::between(area_.x, std::min(top, area_.y), area_.right(), area_.bottom());
 }

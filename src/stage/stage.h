@@ -54,9 +54,13 @@ class Stage {
   /// Whether a tick would do anything at all.
   bool needsTicks() const;
 
-  // The screen. All of the area shows, as large as fits, centred across and resting on the bottom edge.
+  // The screen. All of the area shows, as large as fits, and centred across.
+
+  /// Where the area lies on a screen that is taller than it. Only at the bottom does anything show above it.
+  enum class Alignment { bottom, middle };
 
   void setScreenSize(int width, int height);
+  void setAlignment(Alignment alignment);
   /// The screen in pixels.
   const Rect& screen() const { return screen_; }
   /// From the root's coordinates to pixels.
@@ -120,6 +124,7 @@ class Stage {
   bool paused_ = false;
 
   Rect screen_;
+  Alignment alignment_ = Alignment::bottom;
   Matrix to_screen_;
   bool dirty_ = true;
 

@@ -343,5 +343,17 @@ TEST_F(Ads, AnInterstitialFollowsItsNoticeAtMostOnceInThreeMinutes) {
   EXPECT_THAT(queries("/ad?unit=pub%2F2"), SizeIs(2)) << "none is asked for while one is ready";
 }
 
+TEST_F(Ads, InAResizedWindowTheAppKeepsToTheMiddleAndAnInterstitialCanBeClosed) {
+  boot();
+  stage::Stage& stage = app->stage();
+  stage.setScreenSize(360, 960);
+  EXPECT_EQ(stage.toScreen() * stage::Stage::kAppArea, (stage::Rect{0, 200, 360, 560}));
+
+  visitAGame();
+  ticksToInterstitial();
+  stage.setScreenSize(720, 1120);
+  EXPECT_TRUE(stage.screen().contains(stage.toScreen() * clip("interstitial_mc.close_btn").stageBounds()));
+}
+
 }  // namespace
 }  // namespace frame
