@@ -16,11 +16,10 @@ fuzz() {
   local -A fuzzers
   local kind status=0
   for kind in store settings page; do
-    local found=build/fuzz/found/$kind options=()
-    [[ -e tests/fuzz/$kind.dict ]] && options=(-dict="tests/fuzz/$kind.dict")
+    local found=build/fuzz/found/$kind
     mkdir -p "$found"
     "build/fuzz/fuzz-$kind" -max_total_time="${TARTUVO_FUZZ_SECONDS:-600}" -timeout=25 -max_len=8192 \
-      -artifact_prefix="$found-" "${options[@]}" "$found" "tests/fuzz/seeds/$kind" &>"$found.log" &
+      -artifact_prefix="$found-" "$found" "tests/fuzz/seeds/$kind" &>"$found.log" &
     fuzzers[$kind]=$!
   done
   for kind in "${!fuzzers[@]}"; do

@@ -123,7 +123,8 @@ void Stage::pointerMove(Point pixel) {
 }
 
 void Stage::pointerDown(Point pixel) {
-  setPressedLook(std::exchange(pressed_, nullptr), false);
+  // A press whose release never came ends first, or a control that is held would be held twice.
+  if (pressed_ != nullptr) pointerLeave();
   pointerMove(pixel);
   pressed_ = hovered_ = targetAt(pixel);
   if (pressed_ == nullptr) return;

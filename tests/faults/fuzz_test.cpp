@@ -35,6 +35,6 @@ void tryEverySeed(const std::string& kind, void (*target)(std::string_view),
 
 TEST(StrangeInput, InTheStoreDoesNoHarm) { tryEverySeed("store", fuzz::store, fuzz::withOtherValues, 8); }
 TEST(StrangeInput, InTheSettingsAnswerDoesNoHarm) { tryEverySeed("settings", fuzz::settings, withOtherBytes, 20); }
-TEST(StrangeInput, InTheHeaderPageDoesNoHarm) { tryEverySeed("page", fuzz::page, withOtherBytes, 20); }
+TEST(StrangeInput, InTheHeaderPageDoesNoHarm) { tryEverySeed("page", fuzz::page, fuzz::withMoreMarkup, 20); }
 
 }  // namespace

@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 }
 
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* bytes, std::size_t size, std::size_t room, unsigned seed) {
-  if (&fuzz::TARTUVO_FUZZ_TARGET != &fuzz::store || seed % 2 == 0) return LLVMFuzzerMutate(bytes, size, room);
+  const auto target = &fuzz::TARTUVO_FUZZ_TARGET;
+  if (target == &fuzz::settings || seed % 2 == 0) return LLVMFuzzerMutate(bytes, size, room);
   char* const text = reinterpret_cast<char*>(bytes);
-  return fuzz::withOtherValues({text, size}, seed).copy(text, room);
+  return (target == &fuzz::store ? fuzz::withOtherValues : fuzz::withMoreMarkup)({text, size}, seed).copy(text, room);
 }

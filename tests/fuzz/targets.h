@@ -20,4 +20,7 @@ void page(std::string_view bytes);
 /// The store with a few of its values changed. Changing bytes alone seldom leaves JSON that the app would read.
 std::string withOtherValues(std::string_view store_text, unsigned seed);
 
+/// The page with a few more elements and style rules. The fuzzer cannot see into litehtml to learn what they look like.
+std::string withMoreMarkup(std::string_view page_bytes, unsigned seed);
+
 }  // namespace fuzz

@@ -78,4 +78,12 @@ TEST_F(PointerOnStage, SlidingOffRollsOutAndClicksNothing) {
   EXPECT_THAT(log, ElementsAre("press key_btn at key_btn", "out key_btn at key_btn", "release disc at disc"));
 }
 
+TEST_F(PointerOnStage, APressWhoseReleaseNeverCameEndsBeforeTheNext) {
+  listen(root["key_btn"]);
+  stage->pointerDown({70, 70});
+  stage->pointerDown({70, 70});
+  EXPECT_EQ(root["key_btn"].label(), "down");
+  EXPECT_THAT(log, ElementsAre("press key_btn at key_btn", "out key_btn at key_btn", "press key_btn at key_btn"));
+}
+
 }  // namespace

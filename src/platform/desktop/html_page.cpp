@@ -61,14 +61,16 @@ class TableCell final : public litehtml::el_td {
   }
 };
 
-/// Is a block whatever the page says. As part of a table it would need a parent, and litehtml would crash for want of
-/// one.
+/// Has the last word on two questions of style that litehtml cannot be left alone with.
 class RootElement final : public litehtml::html_tag {
  public:
   using html_tag::html_tag;
 
   const char* get_style_property(const char* name, bool inherited, const char* otherwise) const override {
-    return std::string_view(name) == "display" ? "block" : html_tag::get_style_property(name, inherited, otherwise);
+    // As part of a table it would need a parent, and litehtml would crash for want of one.
+    if (std::string_view(name) == "display") return "block";
+    // An unknown variable is empty. Left as it stands, "--a: var(--a)" would be put in its own place for ever.
+    return html_tag::get_style_property(name, inherited, inherited && otherwise == nullptr ? "" : otherwise);
   }
 };
 
