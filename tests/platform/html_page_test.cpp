@@ -49,6 +49,7 @@ TEST(HtmlPage, SurvivesPagesThatAskTooMuch) {
   for (const std::string& body : {
            repeated("<div>", 5000),
            std::string("<style>* { display: table-cell }</style>x"),
+           std::string("<p style='display: table-cell' colspan=2000000000>x"),
            std::string("<p style='--a: var(--a); color: var(--a)'>x"),
            repeated("<span style='display: inline-block'>x y", 200),
            repeated("<table><tr><td>x", 100),

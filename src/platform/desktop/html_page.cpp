@@ -230,11 +230,12 @@ class HtmlPage::Container final : public litehtml::document_container {
 
   // The page as a whole.
 
-  litehtml::element::ptr create_element(const char* tag, const litehtml::string_map&,
+  litehtml::element::ptr create_element(const char* tag, const litehtml::string_map& attributes,
                                         const litehtml::document::ptr& document) override {
-    const std::string_view name = tag;
-    if (name == "html") return std::make_shared<RootElement>(document);
-    return name == "td" || name == "th" ? std::make_shared<TableCell>(document) : nullptr;
+    if (std::string_view(tag) == "html") return std::make_shared<RootElement>(document);
+    // Whatever the tag, since a style can make a cell of any element.
+    return attributes.contains("colspan") || attributes.contains("rowspan") ? std::make_shared<TableCell>(document)
+                                                                            : nullptr;
   }
 
   void set_caption(const char* caption) override {
