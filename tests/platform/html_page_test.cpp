@@ -51,6 +51,7 @@ TEST(HtmlPage, SurvivesPagesThatAskTooMuch) {
            std::string("<style>* { display: table-cell }</style>x"),
            std::string("<p style='display: table-cell' colspan=2000000000>x"),
            std::string("<p style='--a: var(--a); color: var(--a)'>x"),
+           std::string("<style>table::after { --a: var(--a); color: var(--a) }</style><table></table>"),
            repeated("<span style='display: inline-block'>x y", 200),
            repeated("<table><tr><td>x", 100),
            std::string("<table><tr><td colspan=2000000000 rowspan=2000000000>x<td colspan=-5 rowspan=0>y<tr><td>z"),

@@ -8,7 +8,8 @@
 #include "platform/desktop/page_canvas.h"
 #include "platform/url.h"
 
-// This header needs the rest of litehtml before it.
+// These headers need the rest of litehtml before them.
+#include <litehtml/el_table.h>
 #include <litehtml/el_td.h>
 
 namespace platform {
@@ -58,6 +59,17 @@ class TableCell final : public litehtml::el_td {
     if (SDL_strcasecmp(name, "colspan") != 0 && SDL_strcasecmp(name, "rowspan") != 0)
       return el_td::set_attr(name, value);
     el_td::set_attr(name, std::to_string(std::clamp(std::strtol(value, nullptr, 10), 1L, kWidestSpan)).c_str());
+  }
+};
+
+/// Is the parent even of what it turns away, such as its own "::after", whose style must still lead up to the root.
+class Table final : public litehtml::el_table {
+ public:
+  using el_table::el_table;
+
+  bool appendChild(const litehtml::element::ptr& child) override {
+    if (child) child->parent(shared_from_this());
+    return el_table::appendChild(child);
   }
 };
 
@@ -234,8 +246,8 @@ class HtmlPage::Container final : public litehtml::document_container {
                                         const litehtml::document::ptr& document) override {
     if (std::string_view(tag) == "html") return std::make_shared<RootElement>(document);
     // Whatever the tag, since a style can make a cell of any element.
-    return attributes.contains("colspan") || attributes.contains("rowspan") ? std::make_shared<TableCell>(document)
-                                                                            : nullptr;
+    if (attributes.contains("colspan") || attributes.contains("rowspan")) return std::make_shared<TableCell>(document);
+    return std::string_view(tag) == "table" ? std::make_shared<Table>(document) : nullptr;
   }
 
   void set_caption(const char* caption) override {
