@@ -25,7 +25,7 @@ const Rules kGames[] = {
 
     {.game = 5, .left_early = {"p02_coffin", "p03_right"}},
 
-    {.game = 6},
+    {.game = 6, .left_early = {"p02_left", "p03_passage"}},
 };
 
 using Explorer = testing::TestWithParam<int>;

@@ -66,7 +66,7 @@ class LeftWallScene : public engine::SceneOf<Room1> {
   void viewKitchenCheck() {
     stage_mc.viewDeviceCheck(zoom_mc()["device_mc"]);
     root_mc.viewRibbonCheck(zoom_mc()["ribbon_mc"]);
-    viewKitchenRightCheck();
+    viewDistantCounterCheck();
   }
 
   void viewRibbonCheck() { root_mc.viewRibbonCheck(zoom_mc()); }
@@ -92,6 +92,11 @@ class LeftWallScene : public engine::SceneOf<Room1> {
 
   void viewKitchenRightCheck() {
     scale_food_name = {};
+    viewDistantCounterCheck();
+    viewColdDialsCheck();
+  }
+
+  void viewDistantCounterCheck() {
     stage_mc.viewScaleCheck(zoom_mc()["scale_mc"]);
     root_mc.viewSheetCheck(zoom_mc()["sheet_mc"]);
   }
@@ -138,6 +143,13 @@ class LeftWallScene : public engine::SceneOf<Room1> {
   void viewColdCloseCheck() {
     root_mc.keta4_pass_lock ? zoom_mc().show("unlock") : zoom_mc().show(1);
     stage_mc.viewScaleCheck(zoom_mc()["scale_mc"]);
+    viewColdDialsCheck();
+  }
+
+  void viewColdDialsCheck() {
+    Clip& dials = zoom_mc()["dials_mc"];
+    root_mc.keta4_pass_lock ? dials.show("unlock") : dials.show(1);
+    engine::viewCellsCheck(dials, root_mc.keta4_input_array, "n#_mc");
   }
 
   void viewColdOpenCheck() { root_mc.viewPrizeCheck(zoom_mc(), true, Item::stickcake); }

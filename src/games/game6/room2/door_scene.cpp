@@ -9,6 +9,7 @@ class DoorScene : public engine::SceneOf<Room2> {
  public:
   explicit DoorScene(Clip& clip) : SceneOf(clip) {
     zoomPlace("device", [this] { viewPanelDeviceCheck(); });
+    onMainClick("door_btn", [this] { stage_mc.viewRoomAllCheck(); });  // The door clip may have taken the key.
     onZoomClick("arm_btn", [this] { itemArmCheck(); });
   }
 

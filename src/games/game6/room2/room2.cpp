@@ -5,6 +5,7 @@ namespace game6 {
 Room2::Room2(Clip& clip) : RoomViewOf(clip, {"p02_door", "p03_table", "p04_frog"}) {
   stateClip("device_mc", [this](Clip& device) { viewPanelDeviceCheck(device); });
   stateClip("frog_mc", [this](Clip& frog) { viewFrogCheck(frog); });
+  stateClip("key_mc", [this](Clip& key) { key.setVisible(root_mc.checkerUsedItem(Item::escape_key)); });
 }
 
 void Room2::viewFrogCheck(Clip& clip) const {

@@ -38,6 +38,8 @@ class PassageScene : public engine::SceneOf<Room4> {
   void viewMainPlaceCheck() override {
     stage_mc.viewCraneCheck(main_mc()["crane_mc"]);
     stage_mc.viewCupcakeCheck(main_mc()["cupcake_mc"]);
+    stage_mc.viewSafeCheck(main_mc()["safe_mc"]);
+    root_mc.viewWagonCheck(main_mc()["wagon_mc"]);
   }
 
   // The safe
@@ -46,6 +48,11 @@ class PassageScene : public engine::SceneOf<Room4> {
     if (root_mc.mark_pass_lock) return zoom_mc().show("unlock");
     zoom_mc().show(1);
     marks_.show(zoom_mc());
+  }
+
+  void viewDeviceAllCheck() {
+    viewDeviceCloseCheck();
+    stage_mc.viewRoomAllCheck();
   }
 
   void viewDeviceOpenCheck() { root_mc.viewPrizeCheck(zoom_mc(), true, Item::handle); }
@@ -98,13 +105,15 @@ class PassageScene : public engine::SceneOf<Room4> {
   void itemCupcakeCheck() {
     root_mc.itemGetSet(Item::cupcake);
     viewCounterCheck();
+    stage_mc.viewRoomAllCheck();
   }
 
-  engine::CellLock marks_{*this,
-                          {root_mc.mark_pass_lock, root_mc.mark_pass_array, [this] { viewDeviceCloseCheck(); }},
-                          root_mc.mark_input_array,
-                          {.up = "mark#_btn", .picture = "mark#_btn"},
-                          "mark_ok_btn"};
+  engine::CellLock marks_{
+      *this,
+      {root_mc.mark_pass_lock, root_mc.mark_pass_array, [this] { viewDeviceAllCheck(); }},
+      root_mc.mark_input_array,
+      {.up = "mark#_btn", .picture = "mark#_btn", .stepped = [this](int) { stage_mc.viewRoomAllCheck(); }},
+      "mark_ok_btn"};
 };
 
 void registerPassageScene(Registry& registry) {

@@ -6,12 +6,20 @@ namespace game6 {
 Room4::Room4(Clip& clip) : RoomViewOf(clip, {"p02_device", "p03_passage"}) {
   stateClip("device_mc", [this](Clip& device) { viewHeightDeviceCheck(device); });
   stateClip("crane_mc", [this](Clip& crane) { viewCraneCheck(crane); });
+  stateClip("safe_mc", [this](Clip& safe) { viewSafeCheck(safe); });
+  stateClip("wagon_mc", [this](Clip& wagon) { root_mc.viewWagonCheck(wagon); });
+  stateClip("cupcake_mc", [this](Clip& cupcake) { viewCupcakeCheck(cupcake); });
 }
 
 void Room4::viewHeightDeviceCheck(Clip& clip) const {
   if (!root_mc.checkerUsedItem(Item::stickcake)) return clip.show(1);
   root_mc.height_pass_lock ? root_mc.viewPrizeCheck(clip, true, Item::coin) : clip.show("input");
   engine::viewCellsCheck(clip, root_mc.height_input_array, "cake#_mc");
+}
+
+void Room4::viewSafeCheck(Clip& clip) const {
+  root_mc.mark_pass_lock ? clip.show("unlock") : clip.show(1);
+  engine::viewCellsCheck(clip, root_mc.mark_input_array, "mark#_mc");
 }
 
 void Room4::viewCraneCheck(Clip& clip) const {

@@ -12,6 +12,8 @@ class Room4 : public engine::RoomViewOf<Play> {
 
   /// Draws the device and, once all five stand in it, its cakes.
   void viewHeightDeviceCheck(Clip& clip) const;
+  /// Draws the mark device as it is seen from further off.
+  void viewSafeCheck(Clip& clip) const;
   void viewCraneCheck(Clip& clip) const;
   void viewCupcakeCheck(Clip& clip) const { root_mc.viewItemVisibleCheck(clip, Item::cupcake); }
 };
