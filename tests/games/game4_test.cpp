@@ -49,10 +49,15 @@ TEST_F(Game4, CardTurnsOnlyIfItsTurnIsSeenThrough) {
 
 TEST_F(Game4, SweetsComeBackOnlyWhileTheKeyIsUnderThem) {
   continueFrom(4, R"({"now_room_number": 5, "card_pass_lock": true, "item_array": ["sweets=2"]})");
-  play(R"(do p02_cabinet cabinet_open_btn sweets_get_btn
+  play(R"(expect clip m2_btn.item_mc.hidden_key_mc visible
+          do p02_cabinet cabinet_open_btn
+          expect clip place_mc.main_mc.hidden_key_mc visible
+          do sweets_get_btn
           expect clip main_place_mc up
           do sweets_up_btn key_get_btn close_btn m2_btn sweets_set_btn sweets_get_btn
           expect item sweets 2
+          expect clip m2_btn.item_mc.hidden_key_mc hidden
+          expect clip place_mc.main_mc.hidden_key_mc hidden
           expect clip main_place_mc flags)");
 }
 

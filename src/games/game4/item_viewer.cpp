@@ -13,7 +13,7 @@ class ItemViewer : public engine::ItemViewerOf<Play> {
 
     onPartClick("sweets_up_btn", [this] { root_mc.viewPrizeCheck(parts_mc(), true, Item::key); });
     side("sweets_down_btn", 1);
-    onPartClick("key_get_btn", [this] { root_mc.itemGetSet(Item::key); });
+    onPartClick("key_get_btn", [this] { itemKeyGetCheck(); });
 
     side("juice_top_btn", "top");
     side("juice_front_btn", 1);
@@ -43,6 +43,12 @@ class ItemViewer : public engine::ItemViewerOf<Play> {
     parent_mc.soundPlaySet("se_open02");
   }
 
+  void itemKeyGetCheck() {
+    root_mc.itemGetSet(Item::key);
+    // The sweets stay in their slot, so that picture of them is not made anew.
+    if (Clip* key = root_mc.clip().find("menu_mc.m2_btn.item_mc.hidden_key_mc")) key->setVisible(false);
+  }
+
   // Unlike the other changes of an item, this keeps the selection.
   void itemJuiceOpenCheck() {
     root_mc.item_array.set(Item::juice_close, ItemStates::kUsed);
@@ -70,6 +76,16 @@ class CardClip : public stage::Controller {
   }
 };
 
+/// The key that peeps out from under every picture of the sweets until it is taken.
+class HiddenKeyClip : public stage::Controller {
+ public:
+  explicit HiddenKeyClip(Clip& clip) : Controller(clip) {
+    Play& play = clip.nearest<Play>();
+    const engine::Record::Drawing drawing(play.record);
+    play.viewItemVisibleCheck(clip, Item::key);
+  }
+};
+
 void registerItemViewer(Registry& registry) {
   registry.add<ItemViewer>("アイテム拡大本体_824");
   registry.add<CardClip>("アイテム拡大_カード01_825", 2);
@@ -78,6 +94,7 @@ void registerItemViewer(Registry& registry) {
   registry.add<CardClip>("アイテム拡大_カード04_828", 3);
   registry.add<CardClip>("アイテム拡大_カード05_829", 6);
   registry.add<CardClip>("アイテム拡大_カード06_830", 5);
+  registry.add<HiddenKeyClip>("お菓子の下の鍵");
 }
 
 }  // namespace game4

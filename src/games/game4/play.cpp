@@ -26,8 +26,17 @@ void Play::itemCardGetCheck(int face) {
   itemGetSet(Item::cards.at(face - 1));
 }
 
-void Play::viewBlockDevicePieceCheck(Clip& board, int piece) const {
-  board[nameOf("b#_btn", piece)].setAlpha(float(block_input_array[piece]));
+void Play::viewBlockDeviceCheck(Clip& board) const {
+  if (checkerBlockDeviceLeftUnlock()) {
+    board.show("L");
+  } else if (checkerBlockDeviceRightUnlock()) {
+    board.show("R");
+  } else {
+    board.show(1);
+  }
+  for (int piece = 1; piece <= block_input_array.size(); ++piece) {
+    viewBlockDevicePieceCheck(board[nameOf("b#_btn", piece)], piece);
+  }
 }
 
 void viewSlotsCheck(Clip& device, const Cells& slots, std::string_view picture) {

@@ -81,7 +81,7 @@ class Play : public engine::PlayController {
 
   static constexpr int WORD_MAX = 4;
   Flag can_pass_lock{record, "can_pass_lock"};
-  Answer can_pass_array{record, "can_pass_array", "2,4,1,1,3"};
+  Answer can_pass_array{record, "can_pass_array", "2,4,3,4,3"};
   Cells can_input_array{record, "can_input_array", {.count = 5, .min = 1, .max = WORD_MAX}};
 
   static constexpr int ARW_MAX = 3;
@@ -99,13 +99,14 @@ class Play : public engine::PlayController {
   /// The board is in room 1, and opens the niches of room 3.
   bool checkerBlockDeviceLeftUnlock() const { return block_pass_array.matches(block_input_array, 0); }
   bool checkerBlockDeviceRightUnlock() const { return block_pass_array.matches(block_input_array, 1); }
-  /// Draws the piece of that number in a picture of the board, whose edge is also seen from room 2.
-  void viewBlockDevicePieceCheck(Clip& board, int piece) const;
+  /// Draws the board's lamps and pieces. It is also seen from room 2.
+  void viewBlockDeviceCheck(Clip& board) const;
 
   /// The tank is in room 1, and seen from room 5.
   void viewTankCheck(Clip& clip) const { checkerUsedItem(Item::juice_open) ? clip.show("hint") : clip.show(1); }
 
  private:
+  void viewBlockDevicePieceCheck(Clip& clip, int piece) const { clip.setAlpha(float(block_input_array[piece])); }
   /// The number of the pair's face that is up.
   int checkerItemCardNumber(int pair) const { return 2 * pair - 1 + card_side_array[pair]; }
   /// Declares a slot that shows a card until the card device is solved and the chain has begun.

@@ -10,12 +10,12 @@ class BoardScene : public engine::SceneOf<Room1> {
 
  private:
   void viewMainPlaceCheck() override {
-    stage_mc.viewBlockDeviceCheck(main_mc());
+    root_mc.viewBlockDeviceCheck(main_mc());
     pieces_.show(main_mc());
   }
 
   void deviceBtnClick() {
-    stage_mc.viewBlockDeviceCheck(main_mc());
+    root_mc.viewBlockDeviceCheck(main_mc());
     stage_mc.viewRoomAllCheck();
     if (root_mc.checkerBlockDeviceLeftUnlock() || root_mc.checkerBlockDeviceRightUnlock()) {
       parent_mc.soundPlaySet("se_unlock01");

@@ -5,7 +5,7 @@ namespace game4 {
 Room1::Room1(Clip& clip) : RoomViewOf(clip, {"p02_tank", "p03_machine", "p04_device"}) {
   stateClip("tank_mc", [this](Clip& tank) { root_mc.viewTankCheck(tank); });
   stateClip("machine_mc", [this](Clip& machine) { viewCandyMachineCheck(machine); });
-  stateClip("device_mc", [this](Clip& board) { viewBlockDeviceCheck(board); });
+  stateClip("device_mc", [this](Clip& board) { root_mc.viewBlockDeviceCheck(board); });
 }
 
 void Room1::viewCandyMachineCheck(Clip& clip) const {
@@ -18,18 +18,6 @@ void Room1::viewCandyMachineCheck(Clip& clip) const {
     clip.show("capsule");
   }
   clip["capsule_mc"].show(number);
-}
-
-void Room1::viewBlockDeviceCheck(Clip& clip) const {
-  if (root_mc.checkerBlockDeviceLeftUnlock()) {
-    clip.show("L");
-  } else if (root_mc.checkerBlockDeviceRightUnlock()) {
-    clip.show("R");
-  } else {
-    clip.show(1);
-  }
-  for (int piece = 1; piece <= root_mc.block_input_array.size(); ++piece)
-    root_mc.viewBlockDevicePieceCheck(clip, piece);
 }
 
 void registerRoom1(Registry& registry) {

@@ -13,7 +13,6 @@ class Room1 : public engine::RoomViewOf<Play> {
   /// Whether a coin, or the capsule that it bought, is in the machine.
   bool checkerMachineSetNumber() const { return root_mc.machine_set_number != 0; }
   void viewCandyMachineCheck(Clip& clip) const;
-  void viewBlockDeviceCheck(Clip& clip) const;
 };
 
 /// The room and its scenes.

@@ -7,9 +7,7 @@ Room2::Room2(Clip& clip) : RoomViewOf(clip, {"p02_coffin", "p03_table", "p04_dev
   stateClip("coffin_mc", [this](Clip& coffin) { viewCoffinCheck(coffin); });
   stateClip("card_mc", [this](Clip& card) { viewTableCardCheck(card); });
   stateClip("device_mc", [this](Clip& device) { viewCanDeviceCheck(device); });
-  stateClip("block_mc", [this](Clip& board) {
-    for (const int piece : {12, 16}) root_mc.viewBlockDevicePieceCheck(board, piece);
-  });
+  stateClip("block_mc", [this](Clip& board) { root_mc.viewBlockDeviceCheck(board); });
 }
 
 void Room2::viewCoffinCheck(Clip& clip) const {

@@ -1,10 +1,15 @@
 #include "games/game4/room4/room4.h"
 #include "engine/door_clip.h"
+#include "engine/locks/cell_lock.h"
 
 namespace game4 {
 
 Room4::Room4(Clip& clip) : RoomViewOf(clip, {"p02_door", "p03_shelf", "p04_stand"}) {
   stateClip("stand_mc", [this](Clip& stand) { viewStandCheck(stand); });
+  stateClip("exit_key_mc", [this](Clip& key) { key.setVisible(root_mc.checkerUsedItem(Item::escape_key)); });
+  stateClip("ajar_mc", [this](Clip& door) { door.setVisible(root_mc.checkerUsedItem(Item::key)); });
+  stateClip("coin_mc", [this](Clip& coin) { viewBoxCoinCheck(coin); });
+  stateClip("wheels_mc", [this](Clip& box) { engine::viewCellsCheck(box, root_mc.keta4_input_array, "keta4_n#_mc"); });
 }
 
 void Room4::viewStandCheck(Clip& clip) const {

@@ -25,10 +25,11 @@ class ShelfScene : public engine::SceneOf<Room4> {
   void viewBoxCloseCheck() {
     root_mc.keta4_pass_lock ? zoom_mc().show("unlock") : zoom_mc().show(1);
     stage_mc.viewBoxCoinCheck(zoom_mc()["coin_mc"]);
+    stage_mc.viewRoomAllCheck();  // The wheels may have been turned.
   }
 
   void shelfOpenCheck() {
-    if (root_mc.itemUseCheck(Item::key, "se_unlock01", {})) return;
+    if (root_mc.itemUseCheck(Item::key, "se_unlock01", [this] { stage_mc.viewRoomAllCheck(); })) return;
     if (!root_mc.checkerUsedItem(Item::key)) return parent_mc.soundPlaySet("se_lock01");
     viewShelfOpenCheck();
     parent_mc.soundPlaySet("se_open01");
@@ -36,6 +37,7 @@ class ShelfScene : public engine::SceneOf<Room4> {
 
   void shelfCloseCheck() {
     main_mc().show(1);
+    viewMainPlaceCheck();
     parent_mc.soundPlaySet("se_open01");
   }
 
@@ -57,6 +59,7 @@ class ShelfScene : public engine::SceneOf<Room4> {
   void itemCoinCheck() {
     root_mc.itemGetSet(Item::coin1);
     viewBoxOpenCheck();
+    stage_mc.viewRoomAllCheck();
   }
 
   engine::WheelLock wheels_{
