@@ -36,10 +36,29 @@ TEST_F(Quintabo, RoomShowsTheEscapeKeyAsSoonAsTheLastLetterIsIn) {
 
 TEST_F(Quintabo, BalloonsActAsTheDoorWithoutTheGlasses) {
   continueFrom(2, R"({"now_room_number": 2, "item_array": ["handle=3", "parts_P=2", "escape_key=1"]})");
-  play(R"(do door m6_btn balloon_btn
+  play(R"(do door
+          expect clip place_mc.main_mc.key_mc hidden
+          do m6_btn balloon_btn
           expect item escape_key 2
+          do back_btn
+          expect clip main_place_mc.key_mc visible
+          do door
+          expect clip place_mc.main_mc.key_mc visible
           do balloon_btn
           expect clip all_rooms_mc ending)");
+}
+
+TEST_F(Quintabo, WiderViewsFollowTheBoxAndItsHintsGoOnceItIsOpen) {
+  continueFrom(2, R"({"now_room_number": 3, "item_array": ["handle=3"], "keta3_input_array": [8, 3, 3]})");
+  play(R"(expect clip window_mc.news_mc visible
+          do move_R_btn left box_btn input_btn keta3_n3_btn prev_btn prev_btn back_btn
+          expect clip box_mc.keta3_n3_mc 5
+          do left box_btn input_btn keta3_n3_btn keta3_ok_btn prev_btn back_btn move_L_btn
+          expect clip window_mc.news_mc hidden
+          do move_L_btn
+          expect clip main_place_mc.balloons_mc visible
+          do door
+          expect clip too_far_mc hidden)");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "games/game2/play.h"
 
+#include "engine/locks/cell_lock.h"
+
 namespace game2 {
 
 Play::Play(Clip& clip) : PlayController(clip, {.rooms = 4}) {
@@ -21,6 +23,11 @@ bool Play::checkerGlassesUsing() const {
   return checkerUsingItem(Item::glasses_open) || checkerUsingItem(Item::glasses_fix);
 }
 
+void Play::viewFarMirrorCheck(Clip& clip) const {
+  viewMirrorCheck(clip);
+  if (!mirror_pass_lock) viewTerraceDoorCheck(clip["door_mc"]);
+}
+
 void Play::viewTrashBoxCheck(Clip& clip) const { checkerUsedItem(Item::scissors) ? clip.show("unlock") : clip.show(1); }
 
 void Play::viewTerraceDoorCheck(Clip& clip) const {
@@ -33,8 +40,9 @@ void Play::viewShowCaseCheck(Clip& clip) const {
   clip.show(showcase_open_flag ? "open" : "unlock");
 }
 
-void Play::viewShowCaseAllCheck(Clip& clip, int last_tub) const {
+void Play::viewShowCaseAllCheck(Clip& clip, int last_tub) {
   viewShowCaseCheck(clip);
+  viewDialsCheck(clip, keta5_input_array, "keta5_n#_mc");
   if (!checkerShowCaseOpen(clip)) return;
   viewShowCaseIceScoopRangeCheck(clip, 1, last_tub);
   viewShowCasePartsCheck(clip["parts_mc"]);
@@ -42,6 +50,16 @@ void Play::viewShowCaseAllCheck(Clip& clip, int last_tub) const {
 
 void Play::viewShowCaseIceScoopRangeCheck(Clip& clip, int first, int last) const {
   for (int tub = first; tub <= last; ++tub) clip[nameOf("ice#_mc", tub)].setVisible(ice_scoop_array[tub] == 1);
+}
+
+void Play::viewHintCheck(Clip& bubble, const Flag& pass_lock) {
+  const engine::Record::Drawing drawing(record);
+  bubble.setVisible(!pass_lock);
+}
+
+void Play::viewDialsCheck(Clip& device, const Cells& input, std::string_view picture) {
+  const engine::Record::Drawing drawing(record);
+  engine::viewCellsCheck(device, input, picture);
 }
 
 }  // namespace game2

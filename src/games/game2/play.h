@@ -80,14 +80,24 @@ class Play : public engine::PlayController {
   // Things that are seen from more than one room
 
   void viewMirrorCheck(Clip& clip) const { viewPrizeCheck(clip, mirror_pass_lock, Item::scoop); }
+  /// The mirror from across a room, where its glass does not tilt.
+  void viewFarMirrorCheck(Clip& clip) const;
+  void viewBalloonsCheck(Clip& clip) const { clip.setVisible(checkerWindowOpen()); }
   void viewArwDeviceCheck(Clip& clip) const { viewPrizeCheck(clip, arrow_pass_lock, Item::handle); }
   /// Always shut: only its own scene opens it.
   void viewTrashBoxCheck(Clip& clip) const;
   void viewTerraceDoorCheck(Clip& clip) const;
-  /// The case and, if it is open, the letter and tubs 1 to `last_tub`.
-  void viewShowCaseAllCheck(Clip& clip, int last_tub = kTubs) const;
+  /// The case with its wheels and, if it is open, the letter and tubs 1 to `last_tub`.
+  void viewShowCaseAllCheck(Clip& clip, int last_tub = kTubs);
   void viewShowCasePartsCheck(Clip& clip) const { viewItemVisibleCheck(clip, Item::parts_E); }
   void viewShowCaseIceScoopRangeCheck(Clip& clip, int first, int last) const;
+
+  // Pictures on which no rule depends
+
+  /// A bubble that points to a clue stays until the clue's lock is open.
+  void viewHintCheck(Clip& bubble, const Flag& pass_lock);
+  /// A lock's cells, as a wider view shows them.
+  void viewDialsCheck(Clip& device, const Cells& input, std::string_view picture);
 
  private:
   void viewShowCaseCheck(Clip& clip) const;

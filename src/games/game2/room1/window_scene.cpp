@@ -10,6 +10,9 @@ class WindowScene : public FarViewScene<Room1> {
     farPlace("car1");
     farPlace("car2");
   }
+
+ private:
+  void viewMainPlaceCheck() override { root_mc.viewHintCheck(main_mc()["too_far_mc"], root_mc.keta5_pass_lock); }
 };
 
 void registerWindowScene(Registry& registry) { registry.add<WindowScene>("シーン_窓_264"); }

@@ -12,7 +12,11 @@ class DoorScene : public FarViewScene<Room2> {
   }
 
  private:
-  void viewMainPlaceCheck() override { root_mc.checkerWindowOpen() ? main_mc().show("balloon") : main_mc().show(1); }
+  void viewMainPlaceCheck() override {
+    if (!root_mc.checkerWindowOpen()) return main_mc().show(1);
+    main_mc().show("balloon");
+    root_mc.viewHintCheck(main_mc()["too_far_mc"], root_mc.keta3_pass_lock);
+  }
 };
 
 void registerDoorScene(Registry& registry) {

@@ -12,7 +12,9 @@ class Room3 : public engine::RoomViewOf<Play> {
 
   /// The shutter or, once it is up, the frog.
   void viewWindowCheck(Clip& clip) const;
-  /// The frog's box and the spoon.
+  /// The things of rooms 1 and 2 that the back bar's mirror shows.
+  void viewBarMirrorCheck(Clip& clip) const;
+  /// The frog's box, the spoon, and his news of the balloons.
   void viewFrogCheck(Clip& clip) const;
   /// The letters in the four slots, which only the scene shows.
   void viewFrogPartsCheck(Clip& clip) const;

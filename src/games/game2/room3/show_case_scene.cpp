@@ -7,7 +7,7 @@ namespace game2 {
 class ShowCaseScene : public engine::SceneOf<Room3> {
  public:
   explicit ShowCaseScene(Clip& clip) : SceneOf(clip) {
-    zoomPlace("input", [this] { wheels_.show(zoom_mc()); });
+    zoomPlace("input", [this] { wheels_.show(zoom_mc()); }).afterPrev([this] { stage_mc.viewRoomAllCheck(); });
     zoomPlace("left", [this] { viewIceLeftCheck(); });
     zoomPlace("center", [this] { root_mc.viewShowCaseIceScoopRangeCheck(zoom_mc(), 5, 8); });
     zoomPlace("right", [this] { root_mc.viewShowCaseIceScoopRangeCheck(zoom_mc(), 9, 12); });
@@ -21,11 +21,7 @@ class ShowCaseScene : public engine::SceneOf<Room3> {
  private:
   void viewMainPlaceCheck() override {
     root_mc.viewShowCaseAllCheck(main_mc());
-    // The far side of the shop.
-    const engine::Record::Drawing drawing(root_mc.record);
-    root_mc.viewMirrorCheck(main_mc()["mirror_mc"]);
-    root_mc.viewTrashBoxCheck(main_mc()["trash_box_mc"]);
-    root_mc.viewArwDeviceCheck(main_mc()["device_mc"]);
+    stage_mc.viewBarMirrorCheck(main_mc());
   }
 
   void viewIceLeftCheck() {

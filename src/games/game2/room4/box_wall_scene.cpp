@@ -8,7 +8,7 @@ class BoxWallScene : public engine::SceneOf<Room4> {
  public:
   explicit BoxWallScene(Clip& clip) : SceneOf(clip) {
     zoomPlace("poster");
-    zoomPlace("box", [this] { viewBoxCloseCheck(); });
+    zoomPlace("box", [this] { viewBoxCloseCheck(); }).afterPrev([this] { stage_mc.viewRoomAllCheck(); });
     zoomPlace("input", [this] { wheels_.show(zoom_mc()); }).prevLeadsTo("box");
     locked("box_locked_btn");
     onZoomClick("box_open_btn", [this] { boxOpenCheck(); });
@@ -17,7 +17,7 @@ class BoxWallScene : public engine::SceneOf<Room4> {
   }
 
  private:
-  void viewBoxCloseCheck() { root_mc.keta3_pass_lock ? zoom_mc().show("unlock") : zoom_mc().show(1); }
+  void viewBoxCloseCheck() { stage_mc.viewBoxCheck(zoom_mc()); }
   void viewBoxOpenCheck() { root_mc.viewPrizeCheck(zoom_mc(), true, Item::screwdriver); }
 
   void inputKeta3ClearCheck() {

@@ -8,6 +8,7 @@ Room4::Room4(Clip& clip) : RoomViewOf(clip, {"left", "device", "door", "terrace"
   constexpr int kTubsInSight = 3;
   statePicture([this](Clip& picture) { viewDoorwayCheck(picture); });
   stateClip("showcase_mc", [this](Clip& showcase) { root_mc.viewShowCaseAllCheck(showcase, kTubsInSight); });
+  stateClip("box_mc", [this](Clip& box) { viewBoxCheck(box); });
   stateClip("device_mc", [this](Clip& device) { viewHeightDeviceCheck(device); });
 }
 
@@ -20,6 +21,11 @@ void Room4::viewDoorwayCheck(Clip& picture) const {
   viewPartsOCheck(picture["letter_mc"]);
 }
 
+void Room4::viewBoxCheck(Clip& clip) const {
+  root_mc.keta3_pass_lock ? clip.show("unlock") : clip.show(1);
+  root_mc.viewDialsCheck(clip, root_mc.keta3_input_array, "keta3_n#_mc");
+}
+
 void Room4::viewHeightDeviceCheck(Clip& clip) const {
   if (!root_mc.checkerUsedItem(Item::cone)) return clip.show(1);
   root_mc.height_pass_lock ? root_mc.viewPrizeCheck(clip, true, Item::scissors) : clip.show("input");
@@ -27,6 +33,7 @@ void Room4::viewHeightDeviceCheck(Clip& clip) const {
 }
 
 void Room4::viewMarkDeviceCheck(Clip& clip) const {
+  root_mc.viewDialsCheck(clip, root_mc.mark_input_array, "mark#_mc");
   if (!root_mc.mark_pass_lock) return clip.show(1);
   clip.show(root_mc.checkerGetItem(Item::parts_N) ? "empty" : "parts");
 }

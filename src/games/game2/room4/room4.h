@@ -11,6 +11,8 @@ class Room4 : public engine::RoomViewOf<Play> {
  public:
   explicit Room4(Clip& clip);
 
+  /// Always shut: only its own scene opens it.
+  void viewBoxCheck(Clip& clip) const;
   void viewHeightDeviceCheck(Clip& clip) const;
   void viewMarkDeviceCheck(Clip& clip) const;
   void viewStepladderCheck(Clip& clip) const;

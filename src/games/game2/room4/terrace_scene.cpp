@@ -12,14 +12,16 @@ class TerraceScene : public FarViewScene<Room4> {
     zoomPlace("mirror").prevLeadsTo("green");
     onZoomClick("cone_btn", [this] { itemFromTerraceCheck(Item::cone); });
 
-    zoomPlace("yellow", [this] { stage_mc.viewMarkDeviceCheck(zoom_mc()); });
+    zoomPlace("yellow", [this] { stage_mc.viewMarkDeviceCheck(zoom_mc()); }).afterPrev([this] {
+      stage_mc.viewRoomAllCheck();
+    });
     zoomPlace("device", [this] { marks_.show(zoom_mc()); }).prevLeadsTo("yellow");
     onZoomClick("parts_N_btn", [this] { itemFromTerraceCheck(Item::parts_N); });
 
     zoomPlace("red", [this] { viewRedCheck(); });
     zoomPlace("up").prevLeadsTo("red");
     zoomPlace("rise", [this] { stage_mc.viewPartsOCheck(zoom_mc()["parts_mc"]); }).prevLeadsTo("red");
-    zoomPlace("parking").prevLeadsTo("red");
+    zoomPlace("parking", [this] { viewParkingCheck(); }).prevLeadsTo("red");
     farPlace("car1").prevLeadsTo("parking");
     farPlace("car2").prevLeadsTo("parking");
     for (const char* part : {"red1_btn", "red2_btn"}) onMainClick(part, [this] { systemZoomPlaceMoveSet("red"); });
@@ -36,6 +38,8 @@ class TerraceScene : public FarViewScene<Room4> {
   }
 
   void viewGreenCheck() { stage_mc.viewIceConeCheck(zoom_mc()["cone_mc"]); }
+
+  void viewParkingCheck() { root_mc.viewHintCheck(zoom_mc()["too_far_mc"], root_mc.keta5_pass_lock); }
 
   void viewRedCheck() {
     stage_mc.viewStepladderCheck(zoom_mc());
