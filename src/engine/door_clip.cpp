@@ -17,9 +17,7 @@ void DoorClip::viewKeyCheck() {
 }
 
 void DoorClip::doorOpenCheck() {
-  if (root_mc.itemUseCheck(kEscapeKey, "se_unlock01", [this] { viewKeyCheck(); })) return;
-  if (!root_mc.checkerUsedItem(kEscapeKey)) return parent_mc.soundPlaySet("se_lock01");
-
+  if (!root_mc.itemUnlockCheck(kEscapeKey, [this] { viewKeyCheck(); })) return;
   scene_.propStartSet(clip(), "escape");
   parent_mc.soundPlaySet("se_door_open");
   root_mc.endingStartCheck();

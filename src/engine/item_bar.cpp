@@ -28,7 +28,7 @@ void ItemBar::menuViewSet() {
     if (root_mc.checkerUsedItem(key)) {
       button.show("used");
     } else {
-      button.show(root_mc.use_item_num == slot ? stage::Frame("select") : stage::Frame(1));
+      viewStateCheck(button, root_mc.use_item_num == slot, "select");
     }
     button["item_mc"].show(key);
   }

@@ -83,6 +83,23 @@ bool PlayController::itemUseCheck(ItemKey key, std::string_view sound, const Act
   return true;
 }
 
+void PlayController::itemFitCheck(ItemKey key, std::string_view sound, const Action& redraw) {
+  if (!itemUseCheck(key, sound, redraw)) parent_mc.soundPlaySet("se_lock01");
+}
+
+bool PlayController::itemUnlockCheck(ItemKey key, const Action& redraw) {
+  if (checkerUsedItem(key)) return true;
+  itemFitCheck(key, "se_unlock01", redraw);
+  return false;
+}
+
+void PlayController::itemFurtherSet(ItemKey key, std::string_view sound, const Action& redraw) {
+  item_array.set(key, ItemStates::kFurther);
+  redraw();
+  if (!sound.empty()) parent_mc.soundPlaySet(sound);
+  refreshDataCheck();
+}
+
 ItemKey PlayController::checkerSlotItem(int slot) const {
   const Slot& own = slots_.at(slot - 1);
   return own.rule ? own.rule() : checkerChainItem(own.items);
@@ -98,9 +115,13 @@ void PlayController::menuDataCheck() {
   for (int slot = 1; slot <= MENU_MAX; ++slot) menu_array[slot] = checkerSlotItem(slot);
 }
 
-void PlayController::viewPrizeCheck(Clip& clip, bool open, ItemKey prize) const {
+void PlayController::viewPrizeCheck(Clip& clip, bool open, ItemKey prize, std::string_view label) const {
   if (!open) return clip.show(1);
-  clip.show(checkerGetItem(prize) ? "empty" : prize);
+  clip.show(checkerGetItem(prize) ? "empty" : label.empty() ? prize : label);
+}
+
+void PlayController::viewOpeningCheck(Clip& clip, ItemKey key, std::string_view freed, std::string_view opened) const {
+  viewStateCheck(clip, checkerUsedItem(key), item_array[key] == ItemStates::kFurther ? opened : freed);
 }
 
 void PlayController::roomsMoveSet() {

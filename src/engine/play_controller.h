@@ -13,6 +13,11 @@ namespace engine {
 class ItemBar;
 class ItemViewer;
 
+/// Shows the label once its state is reached, and frame 1 until then.
+inline void viewStateCheck(Clip& clip, bool reached, std::string_view label) {
+  reached ? clip.show(label) : clip.show(1);
+}
+
 /// Holds a running game's whole state. A game derives from it, declares its fields on `record`, and gives its slots in
 /// its constructor. Every change of a field is followed at once by refreshDataCheck().
 class PlayController : public stage::Controller {
@@ -65,6 +70,13 @@ class PlayController : public stage::Controller {
   /// The use of an item on a thing. If it is the selected one it becomes used, `redraw` runs, the sound plays and the
   /// game is saved. Returns whether that happened.
   bool itemUseCheck(ItemKey key, std::string_view sound, const Action& redraw);
+  /// The same for a thing that rattles without its item.
+  void itemFitCheck(ItemKey key, std::string_view sound, const Action& redraw);
+  /// A click on a lock that takes a key. The click that uses the key only unlocks it; from the next on this returns
+  /// true, for the caller to open the thing.
+  bool itemUnlockCheck(ItemKey key, const Action& redraw);
+  /// A used item goes a stage further, as a fitted handle is turned: `redraw`, the sound if there is one, and a save.
+  void itemFurtherSet(ItemKey key, std::string_view sound, const Action& redraw);
 
   const std::array<Slot, MENU_MAX>& slots() const { return slots_; }
   /// The item that the slot, from 1, should show now.
@@ -77,8 +89,10 @@ class PlayController : public stage::Controller {
 
   /// Shown until the item is got.
   void viewItemVisibleCheck(Clip& clip, ItemKey key) const { clip.setVisible(!checkerGetItem(key)); }
-  /// Frame 1 until `open`; then the item's label until it is got; then "empty".
-  void viewPrizeCheck(Clip& clip, bool open, ItemKey prize) const;
+  /// Frame 1 until `open`; then `label`, or else the item's own, until the item is got; then "empty".
+  void viewPrizeCheck(Clip& clip, bool open, ItemKey prize, std::string_view label = {}) const;
+  /// Frame 1; `freed` once the item is used on the thing; `opened` once the item is a stage further.
+  void viewOpeningCheck(Clip& clip, ItemKey key, std::string_view freed, std::string_view opened) const;
 
   // Rooms and saving
 

@@ -47,6 +47,8 @@ class Scene : public stage::Controller {
   std::vector<const TypedLock*> typed_locks;
 
  protected:
+  friend class Fridge;
+
   // Wiring
 
   void onMainClick(std::string part, Action action) { main_actions_[std::move(part)] = std::move(action); }

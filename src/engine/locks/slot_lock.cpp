@@ -2,6 +2,15 @@
 
 namespace engine {
 
+void viewSlotsCheck(Clip& device, const Cells& input, std::string_view picture) {
+  const std::vector<std::string>& texts = input.form().texts;
+  for (int cell = 1; cell <= input.size(); ++cell) {
+    Clip& clip = device[nameOf(picture, cell)];
+    clip.setVisible(input[cell] != 0);
+    if (clip.visible()) texts.empty() ? clip.show(input[cell]) : clip.show(texts.at(input[cell]));
+  }
+}
+
 void SlotLock::show(Clip& device) {
   onClick(device, [this](const std::string& part) {
     const int slots = perSlot() ? input_.size() : input_.form().max;

@@ -21,6 +21,9 @@ struct SlotControls {
   Action changed;
 };
 
+/// Each cell's picture is hidden at 0, and otherwise shows the frame of the cell's value, or the label of its text.
+void viewSlotsCheck(Clip& device, const Cells& input, std::string_view picture);
+
 /// Slots that take the selected item, and give it back on another click.
 class SlotLock : public Lock {
  public:

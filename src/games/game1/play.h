@@ -1,17 +1,10 @@
 #pragma once
 
-#include "engine/play_controller.h"
-#include "stage/registry.h"
+#include "engine/vocabulary.h"
 
 namespace game1 {
 
-using engine::Answer;
-using engine::Cells;
-using engine::Flag;
-using engine::ItemKey;
-using engine::ItemStates;
-using stage::Clip;
-using stage::Registry;
+using namespace engine::vocabulary;
 
 struct Item {
   static constexpr ItemKey knife = "knife";

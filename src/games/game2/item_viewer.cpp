@@ -35,8 +35,7 @@ class ItemViewer : public engine::ItemViewerOf<Play> {
   void viewSpoonBackCheck() { parts_mc().show(root_mc.checkerUsedItem(Item::screwdriver) ? "back" : "screw"); }
 
   void spoonScrewCheck() {
-    if (root_mc.itemUseCheck(Item::screwdriver, "se_object01", [this] { viewSpoonBackCheck(); })) return;
-    parent_mc.soundPlaySet("se_lock01");
+    root_mc.itemFitCheck(Item::screwdriver, "se_object01", [this] { viewSpoonBackCheck(); });
   }
 };
 

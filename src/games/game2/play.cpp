@@ -28,12 +28,9 @@ void Play::viewFarMirrorCheck(Clip& clip) const {
   if (!mirror_pass_lock) viewTerraceDoorCheck(clip["door_mc"]);
 }
 
-void Play::viewTrashBoxCheck(Clip& clip) const { checkerUsedItem(Item::scissors) ? clip.show("unlock") : clip.show(1); }
+void Play::viewTrashBoxCheck(Clip& clip) const { viewStateCheck(clip, checkerUsedItem(Item::scissors), "unlock"); }
 
-void Play::viewTerraceDoorCheck(Clip& clip) const {
-  if (!checkerUsedItem(Item::key)) return clip.show(1);
-  clip.show(item_array[Item::key] == ItemStates::kFurther ? "open" : "unlock");
-}
+void Play::viewTerraceDoorCheck(Clip& clip) const { viewOpeningCheck(clip, Item::key, "unlock", "open"); }
 
 void Play::viewShowCaseCheck(Clip& clip) const {
   if (!keta5_pass_lock) return clip.show(1);

@@ -1,18 +1,10 @@
 #pragma once
 
-#include "engine/play_controller.h"
-#include "stage/registry.h"
+#include "engine/vocabulary.h"
 
 namespace game3 {
 
-using engine::Answer;
-using engine::Cells;
-using engine::Counter;
-using engine::Flag;
-using engine::ItemKey;
-using engine::ItemStates;
-using stage::Clip;
-using stage::Registry;
+using namespace engine::vocabulary;
 
 inline constexpr int TAG_MAX = 6;
 

@@ -39,12 +39,4 @@ void Play::viewBlockDeviceCheck(Clip& board) const {
   }
 }
 
-void viewSlotsCheck(Clip& device, const Cells& slots, std::string_view picture) {
-  for (int slot = 1; slot <= slots.size(); ++slot) {
-    Clip& clip = device[nameOf(picture, slot)];
-    clip.setVisible(slots[slot] != 0);
-    if (slots[slot] != 0) clip.show(slots[slot]);
-  }
-}
-
 }  // namespace game4

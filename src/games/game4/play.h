@@ -2,20 +2,11 @@
 
 #include <array>
 
-#include "engine/play_controller.h"
-#include "stage/registry.h"
+#include "engine/vocabulary.h"
 
 namespace game4 {
 
-using engine::Answer;
-using engine::Cells;
-using engine::Counter;
-using engine::Flag;
-using engine::ItemKey;
-using engine::ItemStates;
-using engine::nameOf;
-using stage::Clip;
-using stage::Registry;
+using namespace engine::vocabulary;
 
 struct Item {
   static constexpr ItemKey card1 = "card1";
@@ -103,7 +94,7 @@ class Play : public engine::PlayController {
   void viewBlockDeviceCheck(Clip& board) const;
 
   /// The tank is in room 1, and seen from room 5.
-  void viewTankCheck(Clip& clip) const { checkerUsedItem(Item::juice_open) ? clip.show("hint") : clip.show(1); }
+  void viewTankCheck(Clip& clip) const { viewStateCheck(clip, checkerUsedItem(Item::juice_open), "hint"); }
 
  private:
   void viewBlockDevicePieceCheck(Clip& clip, int piece) const { clip.setAlpha(float(block_input_array[piece])); }
@@ -112,9 +103,6 @@ class Play : public engine::PlayController {
   /// Declares a slot that shows a card until the card device is solved and the chain has begun.
   void cardSlot(int number, int pair, const std::vector<ItemKey>& chain);
 };
-
-/// Each slot's picture shows the frame of the item in that slot, and is hidden while the slot is empty.
-void viewSlotsCheck(Clip& device, const Cells& slots, std::string_view picture);
 
 void registerItemViewer(Registry& registry);
 

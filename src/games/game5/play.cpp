@@ -11,9 +11,4 @@ Play::Play(Clip& clip) : PlayController(clip, {.rooms = 4}) {
   slot(6, {Item::material, Item::crepe, Item::escape_key});
 }
 
-void Play::viewOpeningCheck(Clip& clip, ItemKey tool, std::string_view opened) const {
-  if (!checkerUsedItem(tool)) return clip.show(1);
-  clip.show(item_array[tool] == ItemStates::kFurther ? opened : "unlock");
-}
-
 }  // namespace game5

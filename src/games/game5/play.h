@@ -1,18 +1,10 @@
 #pragma once
 
-#include "engine/play_controller.h"
-#include "stage/registry.h"
+#include "engine/vocabulary.h"
 
 namespace game5 {
 
-using engine::Answer;
-using engine::Cells;
-using engine::Counter;
-using engine::Flag;
-using engine::ItemKey;
-using engine::ItemStates;
-using stage::Clip;
-using stage::Registry;
+using namespace engine::vocabulary;
 
 struct Item {
   static constexpr ItemKey jam1 = "jam1";
@@ -63,8 +55,6 @@ class Play : public engine::PlayController {
 
   /// The scissors are in room 2's kitchen, and seen through a window of room 3.
   void viewKitchenScissorsCheck(Clip& clip) const { viewItemVisibleCheck(clip, Item::scissors); }
-  /// For a thing that takes an item and is then opened: frame 1, "unlock" once the item is used, and then `opened`.
-  void viewOpeningCheck(Clip& clip, ItemKey tool, std::string_view opened) const;
 };
 
 void registerItemViewer(Registry& registry);

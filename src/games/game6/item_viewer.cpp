@@ -8,8 +8,8 @@ class ItemViewer : public engine::ItemViewerOf<Play> {
  public:
   explicit ItemViewer(Clip& clip) : ItemViewerOf(clip) {
     for (const int side : {1, 2}) {
-      onPartClick(engine::nameOf("sheet1_#_btn", side), [this, side] { itemBlankSheetCheck(side); });
-      onPartClick(engine::nameOf("sheet2_#_btn", side), [this, side] { itemSheetTurnSet(side); });
+      onPartClick(nameOf("sheet1_#_btn", side), [this, side] { itemBlankSheetCheck(side); });
+      onPartClick(nameOf("sheet2_#_btn", side), [this, side] { itemSheetTurnSet(side); });
     }
   }
 
@@ -27,7 +27,7 @@ class ItemViewer : public engine::ItemViewerOf<Play> {
     parent_mc.soundPlaySet("se_paper01");
   }
 
-  void itemSheetViewCheck(int side) { parts_mc().show(engine::nameOf("s#", side)); }
+  void itemSheetViewCheck(int side) { parts_mc().show(nameOf("s#", side)); }
 };
 
 void registerItemViewer(Registry& registry) { registry.add<ItemViewer>("アイテム拡大本体_1156"); }

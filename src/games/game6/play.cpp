@@ -12,16 +12,11 @@ Play::Play(Clip& clip) : PlayController(clip, {.rooms = 4}) {
 }
 
 void Play::viewWagonCheck(Clip& clip) const {
-  viewOpeningCheck(clip, Item::wrench, "unlock");
+  viewOpeningCheck(clip, Item::wrench, "unlock", "open");
   viewRibbonCheck(clip["ribbon_mc"]);
   viewSheetCheck(clip["sheet_mc"]);
 }
 
-void Play::viewRibbonCheck(Clip& clip) const { checkerUsedItem(Item::rolling_pin) ? clip.show("hint") : clip.show(1); }
-
-void Play::viewOpeningCheck(Clip& clip, ItemKey key, std::string_view freed) const {
-  if (!checkerUsedItem(key)) return clip.show(1);
-  clip.show(item_array[key] == ItemStates::kFurther ? "open" : freed);
-}
+void Play::viewRibbonCheck(Clip& clip) const { viewStateCheck(clip, checkerUsedItem(Item::rolling_pin), "hint"); }
 
 }  // namespace game6

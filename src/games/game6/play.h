@@ -1,17 +1,10 @@
 #pragma once
 
-#include "engine/play_controller.h"
-#include "stage/registry.h"
+#include "engine/vocabulary.h"
 
 namespace game6 {
 
-using engine::Answer;
-using engine::Cells;
-using engine::Flag;
-using engine::ItemKey;
-using engine::ItemStates;
-using stage::Clip;
-using stage::Registry;
+using namespace engine::vocabulary;
 
 struct Item {
   static constexpr ItemKey cupcake = "cupcake";
@@ -69,9 +62,6 @@ class Play : public engine::PlayController {
   void viewWagonCheck(Clip& clip) const;
   void viewRibbonCheck(Clip& clip) const;
   void viewSheetCheck(Clip& clip) const { viewItemVisibleCheck(clip, Item::sheet1); }
-
-  /// For a thing that an item frees and a further tap opens: frame 1, then the label `freed`, then "open".
-  void viewOpeningCheck(Clip& clip, ItemKey key, std::string_view freed) const;
 };
 
 void registerItemViewer(Registry& registry);

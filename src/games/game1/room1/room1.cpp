@@ -10,9 +10,7 @@ void Room1::viewTurnDeviceCheck(Clip& clip) const {
   root_mc.viewPrizeCheck(clip, root_mc.turn_pass_lock, Item::handle);
 }
 
-void Room1::viewTeaCheck(Clip& clip) const {
-  root_mc.checkerUsedItem(Item::lemon_slice) ? clip.show("hint") : clip.show(1);
-}
+void Room1::viewTeaCheck(Clip& clip) const { viewStateCheck(clip, root_mc.checkerUsedItem(Item::lemon_slice), "hint"); }
 
 void registerRoom1(Registry& registry) {
   registry.add<Room1>("部屋01本体_97");

@@ -16,12 +16,10 @@ class LidScene : public engine::SceneOf<Room2> {
  private:
   void viewMainPlaceCheck() override { viewLidCloseCheck(); }
   void viewLidCloseCheck() { stage_mc.viewLidCheck(main_mc()); }
-  void viewLidOpenCheck() { main_mc().show(root_mc.checkerGetItem(Item::key_set) ? "empty" : "key"); }
+  void viewLidOpenCheck() { root_mc.viewPrizeCheck(main_mc(), true, Item::key_set, "key"); }
 
   void lidHandleCheck() {
-    if (!root_mc.itemUseCheck(Item::handle, "se_object01", [this] { viewMainPlaceAllCheck(); })) {
-      parent_mc.soundPlaySet("se_lock01");
-    }
+    root_mc.itemFitCheck(Item::handle, "se_object01", [this] { viewMainPlaceAllCheck(); });
   }
 
   void lidOpenCheck() {

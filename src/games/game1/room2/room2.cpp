@@ -7,11 +7,9 @@ Room2::Room2(Clip& clip) : RoomViewOf(clip, {"lid", "table"}) {
   stateClip("menu_mc", [this](Clip& menu) { viewMenuCheck(menu); });
 }
 
-void Room2::viewLidCheck(Clip& clip) const {
-  root_mc.checkerUsedItem(Item::handle) ? clip.show("handle") : clip.show(1);
-}
+void Room2::viewLidCheck(Clip& clip) const { viewStateCheck(clip, root_mc.checkerUsedItem(Item::handle), "handle"); }
 
-void Room2::viewMenuCheck(Clip& clip) const { root_mc.menu_cut_flag ? clip.show("menu") : clip.show(1); }
+void Room2::viewMenuCheck(Clip& clip) const { viewStateCheck(clip, root_mc.menu_cut_flag, "menu"); }
 
 void registerRoom2(Registry& registry) {
   registry.add<Room2>("部屋02本体_116");

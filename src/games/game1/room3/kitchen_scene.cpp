@@ -1,4 +1,4 @@
-#include "engine/locks/cell_lock.h"
+#include "engine/fridge.h"
 #include "games/game1/room3/room3.h"
 
 namespace game1 {
@@ -7,12 +7,7 @@ namespace game1 {
 class KitchenScene : public engine::SceneOf<Room3> {
  public:
   explicit KitchenScene(Clip& clip) : SceneOf(clip) {
-    zoomPlace("cold", [this] { viewColdCloseCheck(); });
     zoomPlace("sink", [this] { viewSinkCheck(); });
-    zoomPlace("input", [this] { wheels_.show(zoom_mc()); }).prevLeadsTo("cold");
-    locked("cold_locked_btn");
-    onZoomClick("cold_open_btn", [this] { coldOpenCheck(); });
-    onZoomClick("cold_close_btn", [this] { coldCloseCheck(); });
     onZoomClick("lemon_btn", [this] { itemLemonCheck(); });
     onZoomClick("knife_btn", [this] { itemKnifeCheck(); });
   }
@@ -34,16 +29,6 @@ class KitchenScene : public engine::SceneOf<Room3> {
   void viewColdOpenCheck() { root_mc.viewPrizeCheck(zoom_mc(), true, Item::lemon); }
   void viewSinkCheck() { stage_mc.viewKnifeCheck(zoom_mc()["knife_mc"]); }
 
-  void coldOpenCheck() {
-    viewColdOpenCheck();
-    parent_mc.soundPlaySet("se_fridge_open");
-  }
-
-  void coldCloseCheck() {
-    viewColdCloseCheck();
-    parent_mc.soundPlaySet("se_fridge_close");
-  }
-
   void itemLemonCheck() {
     root_mc.itemGetSet(Item::lemon);
     viewColdOpenCheck();
@@ -54,10 +39,11 @@ class KitchenScene : public engine::SceneOf<Room3> {
     viewSinkCheck();
   }
 
-  engine::WheelLock wheels_{
-      *this,
-      {root_mc.keta4_pass_lock, root_mc.keta4_pass_array, [this] { systemZoomPlaceMoveSet("cold"); }},
-      root_mc.keta4_input_array};
+  engine::Fridge fridge_{*this,
+                         root_mc.keta4_pass_lock,
+                         root_mc.keta4_pass_array,
+                         root_mc.keta4_input_array,
+                         {[this] { viewColdCloseCheck(); }, [this] { viewColdOpenCheck(); }}};
 };
 
 void registerKitchenScene(Registry& registry) { registry.add<KitchenScene>("シーン_厨房_134"); }

@@ -20,9 +20,7 @@ class StaffDoorScene : public engine::SceneOf<Room3> {
   }
 
  private:
-  void viewMainPlaceCheck() override {
-    root_mc.checkerUsedItem(Item::card_key) ? main_mc().show("unlock") : main_mc().show(1);
-  }
+  void viewMainPlaceCheck() override { viewStateCheck(main_mc(), root_mc.checkerUsedItem(Item::card_key), "unlock"); }
 
   void viewDoorOpenCheck() {
     main_mc().show("open");

@@ -35,10 +35,7 @@ class RegisterScene : public engine::SceneOf<Room4> {
   }
 
   void keyTurnCheck() {
-    root_mc.item_array.set(Item::key, ItemStates::kFurther);
-    viewKeyholeAllCheck();
-    parent_mc.soundPlaySet("se_register_start");
-    root_mc.refreshDataCheck();
+    root_mc.itemFurtherSet(Item::key, "se_register_start", [this] { viewKeyholeAllCheck(); });
   }
 
   // The key cover carried the clue, and has now served.

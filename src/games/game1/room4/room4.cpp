@@ -22,11 +22,11 @@ void Room4::viewRegisterCheck(Clip& clip) const {
 
 void Room4::viewRegisterKeyholeCheck(Clip& clip) const {
   if (checkerRegisterKeyTurn()) return clip.show("input");
-  checkerRegisterKeyInsert() ? clip.show("key") : clip.show(1);
+  viewStateCheck(clip, checkerRegisterKeyInsert(), "key");
 }
 
 void Room4::viewRegisterCasherCheck(Clip& clip) const {
-  root_mc.checkerGetItem(Item::chain) ? clip.show("empty") : clip.show(1);
+  viewStateCheck(clip, root_mc.checkerGetItem(Item::chain), "empty");
 }
 
 void Room4::viewFrogCheck(Clip& clip) const {

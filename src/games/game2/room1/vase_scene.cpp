@@ -15,7 +15,7 @@ class VaseScene : public engine::SceneOf<Room1> {
  private:
   void viewMainPlaceCheck() override { root_mc.viewTrashBoxCheck(main_mc()["trash_box_mc"]); }
   void viewVaseDownCheck() { main_mc().show(1); }
-  void viewVaseUpCheck() { main_mc().show(root_mc.checkerGetItem(Item::glasses_close) ? "empty" : "glasses"); }
+  void viewVaseUpCheck() { root_mc.viewPrizeCheck(main_mc(), true, Item::glasses_close, "glasses"); }
 
   void itemGlassesCheck() {
     itemTakeSet(Item::glasses_close);

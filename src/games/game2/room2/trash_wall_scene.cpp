@@ -36,8 +36,7 @@ class TrashWallScene : public engine::SceneOf<Room2> {
   }
 
   void trashCutCheck() {
-    if (root_mc.itemUseCheck(Item::scissors, "se_object01", [this] { viewMainPlaceAllCheck(); })) return;
-    parent_mc.soundPlaySet("se_lock01");
+    root_mc.itemFitCheck(Item::scissors, "se_object01", [this] { viewMainPlaceAllCheck(); });
   }
 
   void trashOpenCheck() {

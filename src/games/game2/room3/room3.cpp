@@ -1,5 +1,7 @@
 #include "games/game2/room3/room3.h"
 
+#include "engine/locks/slot_lock.h"
+
 namespace game2 {
 
 Room3::Room3(Clip& clip) : RoomViewOf(clip, {"window", "showcase"}) {
@@ -18,7 +20,7 @@ void Room3::viewBarMirrorCheck(Clip& clip) const {
 
 void Room3::viewWindowCheck(Clip& clip) const {
   if (root_mc.checkerWindowOpen()) return viewFrogCheck(clip);
-  root_mc.checkerUsedItem(Item::handle) ? clip.show("unlock") : clip.show(1);
+  viewStateCheck(clip, root_mc.checkerUsedItem(Item::handle), "unlock");
 }
 
 void Room3::viewFrogCheck(Clip& clip) const {
@@ -28,12 +30,7 @@ void Room3::viewFrogCheck(Clip& clip) const {
 }
 
 void Room3::viewFrogPartsCheck(Clip& clip) const {
-  int slot = 0;
-  for (const std::string& letter : root_mc.frog_input_array.code()) {
-    Clip& part = clip[nameOf("parts#_mc", ++slot)];
-    part.setVisible(!letter.empty());
-    if (!letter.empty()) part.show(letter);
-  }
+  engine::viewSlotsCheck(clip, root_mc.frog_input_array, "parts#_mc");
 }
 
 void registerRoom3(Registry& registry) {

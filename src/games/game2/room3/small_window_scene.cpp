@@ -36,15 +36,11 @@ class SmallWindowScene : public engine::SceneOf<Room3> {
   }
 
   void windowHandleCheck() {
-    if (root_mc.itemUseCheck(Item::handle, "se_unlock01", [this] { viewMainPlaceAllCheck(); })) return;
-    parent_mc.soundPlaySet("se_lock01");
+    root_mc.itemFitCheck(Item::handle, "se_unlock01", [this] { viewMainPlaceAllCheck(); });
   }
 
   void windowOpenCheck() {
-    root_mc.item_array.set(Item::handle, ItemStates::kFurther);
-    viewMainPlaceAllCheck();
-    parent_mc.soundPlaySet("se_door01");
-    root_mc.refreshDataCheck();
+    root_mc.itemFurtherSet(Item::handle, "se_door01", [this] { viewMainPlaceAllCheck(); });
   }
 
   void itemFromFrogCheck(ItemKey key) {

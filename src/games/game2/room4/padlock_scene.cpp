@@ -15,8 +15,7 @@ class PadlockScene : public engine::SceneOf<Room4> {
   void viewMainPlaceCheck() override { root_mc.viewTerraceDoorCheck(main_mc()); }
 
   void doorUnlockCheck() {
-    if (root_mc.itemUseCheck(Item::key, "se_object01", [this] { viewMainPlaceAllCheck(); })) return;
-    parent_mc.soundPlaySet("se_lock01");
+    root_mc.itemFitCheck(Item::key, "se_object01", [this] { viewMainPlaceAllCheck(); });
   }
 };
 

@@ -22,7 +22,7 @@ void Room4::viewDoorwayCheck(Clip& picture) const {
 }
 
 void Room4::viewBoxCheck(Clip& clip) const {
-  root_mc.keta3_pass_lock ? clip.show("unlock") : clip.show(1);
+  viewStateCheck(clip, root_mc.keta3_pass_lock, "unlock");
   root_mc.viewDialsCheck(clip, root_mc.keta3_input_array, "keta3_n#_mc");
 }
 
@@ -34,20 +34,16 @@ void Room4::viewHeightDeviceCheck(Clip& clip) const {
 
 void Room4::viewMarkDeviceCheck(Clip& clip) const {
   root_mc.viewDialsCheck(clip, root_mc.mark_input_array, "mark#_mc");
-  if (!root_mc.mark_pass_lock) return clip.show(1);
-  clip.show(root_mc.checkerGetItem(Item::parts_N) ? "empty" : "parts");
+  root_mc.viewPrizeCheck(clip, root_mc.mark_pass_lock, Item::parts_N, "parts");
 }
 
 void Room4::viewStepladderCheck(Clip& clip) const {
-  root_mc.checkerUsedItem(Item::stepladder) ? clip.show("ladder") : clip.show(1);
+  viewStateCheck(clip, root_mc.checkerUsedItem(Item::stepladder), "ladder");
 }
 
 void Room4::stagePlaceMoveCheck(Clip& pressed) {
   if (pressed.name() != "door_open_btn") return RoomView::stagePlaceMoveCheck(pressed);
-  root_mc.item_array.set(Item::key, ItemStates::kFurther);
-  viewRoomAllCheck();
-  parent_mc.soundPlaySet("se_door01");
-  root_mc.refreshDataCheck();
+  root_mc.itemFurtherSet(Item::key, "se_door01", [this] { viewRoomAllCheck(); });
 }
 
 void registerRoom4(Registry& registry) {

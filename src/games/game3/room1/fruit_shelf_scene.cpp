@@ -28,8 +28,7 @@ class FruitShelfScene : public engine::SceneOf<Room1> {
   void viewNoteOpenCheck() { root_mc.viewPrizeCheck(zoom_mc(), true, Item::power_card); }
 
   void noteOpenCheck() {
-    if (root_mc.itemUseCheck(Item::key, "se_unlock01", [this] { viewNoteCloseCheck(); })) return;
-    if (!root_mc.checkerUsedItem(Item::key)) return parent_mc.soundPlaySet("se_lock01");
+    if (!root_mc.itemUnlockCheck(Item::key, [this] { viewNoteCloseCheck(); })) return;
     viewNoteOpenCheck();
     parent_mc.soundPlaySet("se_book01");
   }

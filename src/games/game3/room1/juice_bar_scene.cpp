@@ -45,9 +45,7 @@ class JuiceBarScene : public engine::SceneOf<Room1> {
 
   void printerPrintFinishSet() {
     propFinishSet();
-    root_mc.item_array.set(Item::paper, ItemStates::kFurther);
-    viewPrinterCheck();
-    root_mc.refreshDataCheck();
+    root_mc.itemFurtherSet(Item::paper, {}, [this] { viewPrinterCheck(); });
   }
 
  private:
@@ -65,8 +63,7 @@ class JuiceBarScene : public engine::SceneOf<Room1> {
   void viewCounterCheck() { stage_mc.viewCounterCheck(zoom_mc()); }
 
   void counterCoinCheck() {
-    if (root_mc.itemUseCheck(Item::coin, "se_object01", [this] { viewCounterCheck(); })) return;
-    parent_mc.soundPlaySet("se_lock01");
+    root_mc.itemFitCheck(Item::coin, "se_object01", [this] { viewCounterCheck(); });
   }
 
   void itemLidCheck() {
@@ -84,8 +81,7 @@ class JuiceBarScene : public engine::SceneOf<Room1> {
   void viewDeviceOpenCheck() { root_mc.viewPrizeCheck(zoom_mc(), true, Item::juice); }
 
   void devicePartsCheck() {
-    if (root_mc.itemUseCheck(Item::parts, "se_object01", [this] { viewDeviceCloseCheck(); })) return;
-    parent_mc.soundPlaySet("se_lock01");
+    root_mc.itemFitCheck(Item::parts, "se_object01", [this] { viewDeviceCloseCheck(); });
   }
 
   void deviceOpenCheck() {

@@ -11,8 +11,7 @@ Room2::Room2(Clip& clip) : RoomViewOf(clip, {"p02_left", "p03_center", "p04_righ
 }
 
 void Room2::viewDeviceCheck(Clip& clip) const {
-  if (!root_mc.device_pass_lock) return clip.show(1);
-  clip.show(root_mc.checkerGetItem(Item::battery2) ? "empty" : "battery");
+  root_mc.viewPrizeCheck(clip, root_mc.device_pass_lock, Item::battery2, "battery");
 }
 
 void registerRoom2(Registry& registry) {

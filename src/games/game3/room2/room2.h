@@ -10,7 +10,7 @@ class Room2 : public engine::RoomViewOf<Play> {
  public:
   explicit Room2(Clip& clip);
 
-  void viewFrameCheck(Clip& clip) const { root_mc.remote_pass_lock ? clip.show("down") : clip.show(1); }
+  void viewFrameCheck(Clip& clip) const { viewStateCheck(clip, root_mc.remote_pass_lock, "down"); }
   void viewCoinCheck(Clip& clip) const { root_mc.viewItemVisibleCheck(clip, Item::coin); }
   void viewDeviceCheck(Clip& clip) const;
 };

@@ -32,13 +32,13 @@ class EntranceScene : public engine::SceneOf<Room3> {
  private:
   /// Every way out leads through the main place, so this keeps the room's picture up to date too.
   void viewMainPlaceCheck() override {
-    stage_mc.checkerPowered() ? main_mc().show("unlock") : main_mc().show(1);
+    viewStateCheck(main_mc(), stage_mc.checkerPowered(), "unlock");
     stage_mc.viewFrogCheck(main_mc()["frog_mc"]);
     stage_mc.viewKeyCheck(main_mc()["key_mc"]);
     stage_mc.viewRoomAllCheck();
   }
 
-  void viewSwitchOpenCheck() { zoom_mc().show(engine::nameOf("b#", stage_mc.checkerBatteryCount())); }
+  void viewSwitchOpenCheck() { zoom_mc().show(nameOf("b#", stage_mc.checkerBatteryCount())); }
 
   void viewFrogAllCheck() {
     stage_mc.viewFrogCheck(zoom_mc());

@@ -11,7 +11,7 @@ class TableScene : public engine::SceneOf<Room3> {
     zoomPlace("tag");
     for (const char* photograph : {"zoom1", "zoom2", "zoom3"}) zoomPlace(photograph).prevLeadsTo("tag");
     for (int tag = 1; tag <= TAG_MAX; ++tag) {
-      onZoomClick(engine::nameOf("tag#_btn", tag), [this, tag] { itemTagCheck(tag); });
+      onZoomClick(nameOf("tag#_btn", tag), [this, tag] { itemTagCheck(tag); });
     }
   }
 

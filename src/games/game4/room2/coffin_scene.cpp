@@ -15,7 +15,7 @@ class CoffinScene : public engine::SceneOf<Room2> {
 
  private:
   void viewMainPlaceCheck() override { stage_mc.viewCoffinCheck(main_mc()); }
-  void viewFrogCheck() { root_mc.checkerGetItem(Item::escape_key) ? zoom_mc().show("empty") : zoom_mc().show(1); }
+  void viewFrogCheck() { viewStateCheck(zoom_mc(), root_mc.checkerGetItem(Item::escape_key), "empty"); }
 
   void viewInputCheck() {
     stage_mc.viewCoffinObjectCheck(zoom_mc());

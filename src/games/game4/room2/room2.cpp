@@ -18,7 +18,7 @@ void Room2::viewCoffinCheck(Clip& clip) const {
 void Room2::viewCanDeviceCheck(Clip& clip) const {
   if (!root_mc.checkerUsedItem(Item::candy)) return clip.show(1);
   if (root_mc.can_pass_lock) {
-    clip.show(root_mc.checkerGetItem(Item::coin3) ? "empty" : "coin");
+    root_mc.viewPrizeCheck(clip, true, Item::coin3, "coin");
   } else {
     clip.show("input");
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/locks/slot_lock.h"
 #include "engine/room_view.h"
 #include "games/game4/play.h"
 
@@ -11,7 +12,7 @@ class Room2 : public engine::RoomViewOf<Play> {
   explicit Room2(Clip& clip);
 
   void viewCoffinCheck(Clip& clip) const;
-  void viewCoffinObjectCheck(Clip& clip) const { viewSlotsCheck(clip, root_mc.coffin_input_array, "obj#_mc"); }
+  void viewCoffinObjectCheck(Clip& clip) const { engine::viewSlotsCheck(clip, root_mc.coffin_input_array, "obj#_mc"); }
   void viewTableCardCheck(Clip& clip) const { root_mc.viewItemVisibleCheck(clip, Item::card3); }
   void viewCanDeviceCheck(Clip& clip) const;
 };

@@ -1,5 +1,7 @@
 #include "games/game4/room3/room3.h"
 
+#include "engine/locks/slot_lock.h"
+
 namespace game4 {
 
 Room3::Room3(Clip& clip) : RoomViewOf(clip, {"p02_left", "p03_right"}) {
@@ -18,8 +20,7 @@ void Room3::viewNicheLeftCheck(Clip& clip) const {
 }
 
 void Room3::viewNicheRightCheck(Clip& clip) const {
-  if (!root_mc.checkerBlockDeviceRightUnlock()) return clip.show(1);
-  clip.show(root_mc.checkerGetItem(Item::card1) ? "empty" : "card");
+  root_mc.viewPrizeCheck(clip, root_mc.checkerBlockDeviceRightUnlock(), Item::card1, "card");
 }
 
 void Room3::viewGhostDeviceCheck(Clip& clip) const {
@@ -31,12 +32,8 @@ void Room3::viewGhostDeviceCheck(Clip& clip) const {
 }
 
 void Room3::viewCardDeviceCheck(Clip& clip) const {
-  if (root_mc.card_pass_lock) {
-    clip.show(root_mc.checkerGetItem(Item::parts1) ? "empty" : "parts");
-  } else {
-    clip.show(1);
-  }
-  viewSlotsCheck(clip, root_mc.card_input_array, "card#_mc");
+  root_mc.viewPrizeCheck(clip, root_mc.card_pass_lock, Item::parts1, "parts");
+  engine::viewSlotsCheck(clip, root_mc.card_input_array, "card#_mc");
 }
 
 void registerRoom3(Registry& registry) {

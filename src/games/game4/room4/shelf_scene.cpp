@@ -19,18 +19,17 @@ class ShelfScene : public engine::SceneOf<Room4> {
 
  private:
   void viewMainPlaceCheck() override { stage_mc.viewBoxCoinCheck(main_mc()["coin_mc"]); }
-  void viewShelfOpenCheck() { main_mc().show(root_mc.checkerGetItem(Item::box_close) ? "empty" : "box"); }
-  void viewBoxOpenCheck() { zoom_mc().show(root_mc.checkerGetItem(Item::coin1) ? "empty" : "coin"); }
+  void viewShelfOpenCheck() { root_mc.viewPrizeCheck(main_mc(), true, Item::box_close, "box"); }
+  void viewBoxOpenCheck() { root_mc.viewPrizeCheck(zoom_mc(), true, Item::coin1, "coin"); }
 
   void viewBoxCloseCheck() {
-    root_mc.keta4_pass_lock ? zoom_mc().show("unlock") : zoom_mc().show(1);
+    viewStateCheck(zoom_mc(), root_mc.keta4_pass_lock, "unlock");
     stage_mc.viewBoxCoinCheck(zoom_mc()["coin_mc"]);
     stage_mc.viewRoomAllCheck();  // The wheels may have been turned.
   }
 
   void shelfOpenCheck() {
-    if (root_mc.itemUseCheck(Item::key, "se_unlock01", [this] { stage_mc.viewRoomAllCheck(); })) return;
-    if (!root_mc.checkerUsedItem(Item::key)) return parent_mc.soundPlaySet("se_lock01");
+    if (!root_mc.itemUnlockCheck(Item::key, [this] { stage_mc.viewRoomAllCheck(); })) return;
     viewShelfOpenCheck();
     parent_mc.soundPlaySet("se_open01");
   }

@@ -20,11 +20,8 @@ class StandScene : public engine::SceneOf<Room4> {
   void handleTurnSoundSet() { parent_mc.soundPlaySet("se_handle01"); }
 
   void handleTurnFinishSet() {
-    root_mc.item_array.set(Item::handle, ItemStates::kFurther);
     propFinishSet();
-    viewHandleAllCheck();
-    parent_mc.soundPlaySet("se_unlock01");
-    root_mc.refreshDataCheck();
+    root_mc.itemFurtherSet(Item::handle, "se_unlock01", [this] { viewHandleAllCheck(); });
   }
 
  private:

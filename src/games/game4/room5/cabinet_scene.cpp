@@ -15,7 +15,7 @@ class CabinetScene : public engine::SceneOf<Room5> {
 
  private:
   void viewMainPlaceCheck() override { viewCabinetCloseCheck(); }
-  void viewCabinetCloseCheck() { stage_mc.checkerFlagsDown() ? main_mc().show("flags") : main_mc().show(1); }
+  void viewCabinetCloseCheck() { viewStateCheck(main_mc(), stage_mc.checkerFlagsDown(), "flags"); }
   void viewCabinetOpenCheck() { main_mc().show(stage_mc.checkerFlagsDown() ? "sweets" : "empty"); }
 
   void viewCabinetOpenAllCheck() {

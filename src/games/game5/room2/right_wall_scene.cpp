@@ -1,4 +1,4 @@
-#include "engine/locks/cell_lock.h"
+#include "engine/fridge.h"
 #include "engine/locks/slot_lock.h"
 #include "games/game5/room2/room2.h"
 
@@ -24,11 +24,6 @@ class RightWallScene : public engine::SceneOf<Room2> {
     zoomPlace("shelf", [this] { viewShelfCheck(); }).prevLeadsTo("kitchen");
     onZoomClick("scissors_btn", [this] { itemScissorsCheck(); });
 
-    zoomPlace("cold", [this] { viewColdCloseCheck(); }).prevLeadsTo("kitchen");
-    zoomPlace("input", [this] { wheels_.show(zoom_mc()); }).prevLeadsTo("cold");
-    locked("cold_locked_btn");
-    onZoomClick("cold_open_btn", [this] { coldOpenCheck(); });
-    onZoomClick("cold_close_btn", [this] { coldCloseCheck(); });
     onZoomClick("jam_btn", [this] { itemColdCheck(Item::jam2); });
     onZoomClick("material_btn", [this] { itemColdCheck(Item::material); });
 
@@ -36,7 +31,7 @@ class RightWallScene : public engine::SceneOf<Room2> {
     onZoomClick("cooking_material_btn", [this] { cookingItemCheck(Item::material); });
     onZoomClick("cooking_cookware_btn", [this] { cookingItemCheck(Item::cookware); });
     for (int step = 1; step <= Play::kCookingSteps; ++step) {
-      onZoomClick(engine::nameOf("cooking_step#_btn", step), [this, step] { cookingStepCheck(step); });
+      onZoomClick(nameOf("cooking_step#_btn", step), [this, step] { cookingStepCheck(step); });
     }
     onZoomClick("crepe_btn", [this] { itemCrepeCheck(); });
   }
@@ -59,11 +54,10 @@ class RightWallScene : public engine::SceneOf<Room2> {
   }
 
   void shutterOpenCheck() {
-    root_mc.item_array.set(Item::card_key, ItemStates::kFurther);
-    viewShutterDeviceCheck();
-    stage_mc.viewRoomAllCheck();
-    parent_mc.soundPlaySet("se_shutter");
-    root_mc.refreshDataCheck();
+    root_mc.itemFurtherSet(Item::card_key, "se_shutter", [this] {
+      viewShutterDeviceCheck();
+      stage_mc.viewRoomAllCheck();
+    });
   }
 
   // The jam dresser
@@ -109,16 +103,6 @@ class RightWallScene : public engine::SceneOf<Room2> {
   void viewColdCloseCheck() { root_mc.keta4_pass_lock ? viewColdCheck("unlock") : viewColdCheck(1); }
   void viewColdOpenCheck() { viewColdCheck("open"); }
 
-  void coldOpenCheck() {
-    viewColdOpenCheck();
-    parent_mc.soundPlaySet("se_fridge_open");
-  }
-
-  void coldCloseCheck() {
-    viewColdCloseCheck();
-    parent_mc.soundPlaySet("se_fridge_close");
-  }
-
   void itemColdCheck(ItemKey key) {
     root_mc.itemGetSet(key);
     viewColdOpenCheck();
@@ -156,10 +140,12 @@ class RightWallScene : public engine::SceneOf<Room2> {
                           .ok = "device_ok_btn",
                           .placed_sound = "se_open02",
                           .changed = [this] { viewJamDeviceAllCheck(); }}};
-  engine::WheelLock wheels_{
-      *this,
-      {root_mc.keta4_pass_lock, root_mc.keta4_pass_array, [this] { systemZoomPlaceMoveSet("cold"); }},
-      root_mc.keta4_input_array};
+  engine::Fridge fridge_{*this,
+                         root_mc.keta4_pass_lock,
+                         root_mc.keta4_pass_array,
+                         root_mc.keta4_input_array,
+                         {[this] { viewColdCloseCheck(); }, [this] { viewColdOpenCheck(); }},
+                         "kitchen"};
 };
 
 void registerRightWallScene(Registry& registry) { registry.add<RightWallScene>("シーン_右壁_903"); }

@@ -1,5 +1,7 @@
 #include "games/game5/room2/room2.h"
 
+#include "engine/locks/slot_lock.h"
+
 namespace game5 {
 
 Room2::Room2(Clip& clip) : RoomViewOf(clip, {"p02_table", "p03_right"}) {
@@ -9,20 +11,15 @@ Room2::Room2(Clip& clip) : RoomViewOf(clip, {"p02_table", "p03_right"}) {
 }
 
 void Room2::viewJamDeviceCheck(Clip& clip) const {
-  root_mc.jam_pass_lock ? clip.show(root_mc.checkerGetItem(Item::dart1) ? "empty" : "dart") : clip.show(1);
-  for (int jam = 1; jam <= root_mc.jam_set_array.size(); ++jam) {
-    Clip& jar = clip[engine::nameOf("jam#_mc", jam)];
-    const int stand = root_mc.jam_set_array[jam];
-    jar.setVisible(stand != 0);
-    if (stand != 0) jar.show(stand);
-  }
+  root_mc.viewPrizeCheck(clip, root_mc.jam_pass_lock, Item::dart1, "dart");
+  engine::viewSlotsCheck(clip, root_mc.jam_set_array, "jam#_mc");
 }
 
 void Room2::viewCookingCheck(Clip& clip) const {
   if (!root_mc.checkerUsedItem(Item::material)) return clip.show(1);
   if (!root_mc.checkerUsedItem(Item::cookware)) return clip.show("material");
   const int step = root_mc.cooking_step_number;
-  if (step < Play::kCookingSteps) return clip.show(engine::nameOf("step#", step));
+  if (step < Play::kCookingSteps) return clip.show(nameOf("step#", step));
   root_mc.viewPrizeCheck(clip, true, Item::crepe);
 }
 

@@ -11,7 +11,7 @@ class Room2 : public engine::RoomViewOf<Play> {
   explicit Room2(Clip& clip);
 
   void viewArwDeviceCheck(Clip& clip) const { root_mc.viewPrizeCheck(clip, root_mc.arrow_pass_lock, Item::card_key); }
-  void viewShutterCheck(Clip& clip) const { root_mc.viewOpeningCheck(clip, Item::card_key, "open"); }
+  void viewShutterCheck(Clip& clip) const { root_mc.viewOpeningCheck(clip, Item::card_key, "unlock", "open"); }
   void viewJamDeviceCheck(Clip& clip) const;
   void viewColdJamCheck(Clip& clip) const { root_mc.viewItemVisibleCheck(clip, Item::jam2); }
   void viewColdMaterialCheck(Clip& clip) const { root_mc.viewItemVisibleCheck(clip, Item::material); }

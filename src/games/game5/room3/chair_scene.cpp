@@ -15,17 +15,14 @@ class ChairScene : public engine::SceneOf<Room3> {
 
  private:
   void viewMainPlaceCheck() override { stage_mc.viewBoxCheck(main_mc()); }
-  void viewBoxCheck() { stage_mc.checkerBoxCaseGet() ? zoom_mc().show("empty") : zoom_mc().show(1); }
+  void viewBoxCheck() { viewStateCheck(zoom_mc(), stage_mc.checkerBoxCaseGet(), "empty"); }
 
   void boxCutCheck() {
     root_mc.itemUseCheck(Item::scissors, "se_object01", [this] { viewMainPlaceAllCheck(); });
   }
 
   void boxOpenCheck() {
-    root_mc.item_array.set(Item::scissors, ItemStates::kFurther);
-    viewMainPlaceAllCheck();
-    parent_mc.soundPlaySet("se_open02");
-    root_mc.refreshDataCheck();
+    root_mc.itemFurtherSet(Item::scissors, "se_open02", [this] { viewMainPlaceAllCheck(); });
   }
 
   void itemCaseCheck() {

@@ -10,12 +10,10 @@ Room3::Room3(Clip& clip) : RoomViewOf(clip, {"p02_device", "p03_counter", "p04_c
 }
 
 void Room3::viewBoxCheck(Clip& clip) const {
-  root_mc.viewOpeningCheck(clip, Item::scissors, checkerBoxCaseGet() ? "empty" : "case");
+  root_mc.viewOpeningCheck(clip, Item::scissors, "unlock", checkerBoxCaseGet() ? "empty" : "case");
 }
 
-void Room3::viewScratchCheck(Clip& clip) const {
-  root_mc.checkerUsedItem(Item::coin) ? clip.show("hint") : clip.show(1);
-}
+void Room3::viewScratchCheck(Clip& clip) const { viewStateCheck(clip, root_mc.checkerUsedItem(Item::coin), "hint"); }
 
 void registerRoom3(Registry& registry) {
   registry.add<Room3>("部屋03本体_930");

@@ -59,8 +59,7 @@ class LeftWallScene : public engine::SceneOf<Room4> {
       viewCabinetCloseCheck();
       stage_mc.viewRoomAllCheck();
     };
-    if (root_mc.itemUseCheck(Item::key, "se_unlock01", unlocked)) return;
-    if (!root_mc.checkerUsedItem(Item::key)) return parent_mc.soundPlaySet("se_lock01");
+    if (!root_mc.itemUnlockCheck(Item::key, unlocked)) return;
     viewCabinetOpen01Check();
     parent_mc.soundPlaySet("se_open01");
   }

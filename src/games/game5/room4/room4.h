@@ -17,9 +17,7 @@ class Room4 : public engine::RoomViewOf<Play> {
 
   void viewCabinetCoinCheck(Clip& clip) const { root_mc.viewItemVisibleCheck(clip, Item::coin); }
   /// The outer door stands ajar once it is unlocked.
-  void viewCabinetDoorCheck(Clip& clip) const {
-    root_mc.checkerUsedItem(Item::key) ? clip.show("unlock") : clip.show(1);
-  }
+  void viewCabinetDoorCheck(Clip& clip) const { viewStateCheck(clip, root_mc.checkerUsedItem(Item::key), "unlock"); }
   /// The frog as far as its landing.
   void viewBalloonsCheck(Clip& clip) const;
   void viewFrogCheck(Clip& clip) const;

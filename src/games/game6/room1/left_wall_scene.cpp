@@ -1,4 +1,4 @@
-#include "engine/locks/cell_lock.h"
+#include "engine/fridge.h"
 #include "games/game6/room1/room1.h"
 
 namespace game6 {
@@ -29,14 +29,9 @@ class LeftWallScene : public engine::SceneOf<Room1> {
     onZoomClick("counter_scalepan_btn", [this] { counterScalepanCheck(); });
     onZoomClick("sheet_btn", [this] { itemSheetCheck(); });
     for (const std::string_view food : {"flour", "sugar", "butter", "egg", "milk"}) {
-      onZoomClick(engine::nameOf("put_#_btn", food), [this, food] { counterPutFoodSet(food); });
+      onZoomClick(nameOf("put_#_btn", food), [this, food] { counterPutFoodSet(food); });
     }
 
-    zoomPlace("cold", [this] { viewColdCloseCheck(); }).prevLeadsTo("right");
-    zoomPlace("input", [this] { wheels_.show(zoom_mc()); }).prevLeadsTo("cold");
-    locked("cold_locked_btn");
-    onZoomClick("cold_open_btn", [this] { coldOpenCheck(); });
-    onZoomClick("cold_close_btn", [this] { coldCloseCheck(); });
     onZoomClick("stickcake_btn", [this] { itemStickcakeCheck(); });
   }
 
@@ -55,10 +50,7 @@ class LeftWallScene : public engine::SceneOf<Room1> {
   }
 
   void wagonMoveCheck() {
-    root_mc.item_array.set(Item::wrench, ItemStates::kFurther);
-    viewMainPlaceAllCheck();
-    parent_mc.soundPlaySet("se_open02");
-    root_mc.refreshDataCheck();
+    root_mc.itemFurtherSet(Item::wrench, "se_open02", [this] { viewMainPlaceAllCheck(); });
   }
 
   // The kitchen
@@ -116,7 +108,7 @@ class LeftWallScene : public engine::SceneOf<Room1> {
 
     const int weight = root_mc.scale_weight_array[scale_food_name];
     for (const int place : {1, 10, 100, 1000}) {
-      Clip& digit = display[engine::nameOf("d#_mc", place)];
+      Clip& digit = display[nameOf("d#_mc", place)];
       digit.show(weight / place % 10 + 1);
       digit.setVisible(weight >= place);
     }
@@ -141,7 +133,7 @@ class LeftWallScene : public engine::SceneOf<Room1> {
   // The fridge, which is always found shut
 
   void viewColdCloseCheck() {
-    root_mc.keta4_pass_lock ? zoom_mc().show("unlock") : zoom_mc().show(1);
+    viewStateCheck(zoom_mc(), root_mc.keta4_pass_lock, "unlock");
     stage_mc.viewScaleCheck(zoom_mc()["scale_mc"]);
     viewColdDialsCheck();
   }
@@ -154,16 +146,6 @@ class LeftWallScene : public engine::SceneOf<Room1> {
 
   void viewColdOpenCheck() { root_mc.viewPrizeCheck(zoom_mc(), true, Item::stickcake); }
 
-  void coldOpenCheck() {
-    viewColdOpenCheck();
-    parent_mc.soundPlaySet("se_fridge_open");
-  }
-
-  void coldCloseCheck() {
-    viewColdCloseCheck();
-    parent_mc.soundPlaySet("se_fridge_close");
-  }
-
   void itemStickcakeCheck() {
     root_mc.itemGetSet(Item::stickcake);
     viewColdOpenCheck();
@@ -171,10 +153,12 @@ class LeftWallScene : public engine::SceneOf<Room1> {
 
   /// The food on the scale, if any. It goes back to its shelf when the player leaves the counter.
   std::string_view scale_food_name;
-  engine::WheelLock wheels_{
-      *this,
-      {root_mc.keta4_pass_lock, root_mc.keta4_pass_array, [this] { systemZoomPlaceMoveSet("cold"); }},
-      root_mc.keta4_input_array};
+  engine::Fridge fridge_{*this,
+                         root_mc.keta4_pass_lock,
+                         root_mc.keta4_pass_array,
+                         root_mc.keta4_input_array,
+                         {[this] { viewColdCloseCheck(); }, [this] { viewColdOpenCheck(); }},
+                         "right"};
 };
 
 void registerLeftWallScene(Registry& registry) { registry.add<LeftWallScene>("シーン_左壁_1024"); }

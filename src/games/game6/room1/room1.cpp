@@ -11,9 +11,7 @@ void Room1::viewDeviceCheck(Clip& clip) const {
   root_mc.viewPrizeCheck(clip, root_mc.checkerUsedItem(Item::cupcake), Item::pencil);
 }
 
-void Room1::viewScaleCheck(Clip& clip) const {
-  root_mc.checkerUsedItem(Item::scalepan) ? clip.show("ready") : clip.show(1);
-}
+void Room1::viewScaleCheck(Clip& clip) const { viewStateCheck(clip, root_mc.checkerUsedItem(Item::scalepan), "ready"); }
 
 void registerRoom1(Registry& registry) {
   registry.add<Room1>("部屋01本体_1015");

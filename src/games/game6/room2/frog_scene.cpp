@@ -20,9 +20,7 @@ class FrogScene : public engine::SceneOf<Room2> {
   }
 
   void frogBellSetCheck() {
-    if (!root_mc.itemUseCheck(Item::bell, "se_object01", [this] { viewMainPlaceAllCheck(); })) {
-      parent_mc.soundPlaySet("se_lock01");
-    }
+    root_mc.itemFitCheck(Item::bell, "se_object01", [this] { viewMainPlaceAllCheck(); });
   }
 
   engine::PressLock bells_{*this,

@@ -28,11 +28,10 @@ class LeftShelfScene : public engine::SceneOf<Room3> {
   }
 
   void shelfOpenCheck() {
-    root_mc.item_array.set(Item::handle, ItemStates::kFurther);
-    systemMainPlaceBackSet();
-    stage_mc.viewRoomAllCheck();
-    parent_mc.soundPlaySet("se_slide01");
-    root_mc.refreshDataCheck();
+    root_mc.itemFurtherSet(Item::handle, "se_slide01", [this] {
+      systemMainPlaceBackSet();
+      stage_mc.viewRoomAllCheck();
+    });
   }
 
   void itemRollingPinCheck() {

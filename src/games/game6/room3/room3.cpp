@@ -8,7 +8,7 @@ Room3::Room3(Clip& clip) : RoomViewOf(clip, {"p02_left", "p03_right", "p04_frame
 }
 
 void Room3::viewShelfCheck(Clip& clip) const {
-  root_mc.viewOpeningCheck(clip, Item::handle, "handle");
+  root_mc.viewOpeningCheck(clip, Item::handle, "handle", "open");
   if (clip.label() == "open") viewRollingPinCheck(clip["rolling_pin_mc"]);
 }
 

@@ -28,10 +28,8 @@ class PassageScene : public engine::SceneOf<Room4> {
   void craneUpSoundSet() { parent_mc.soundPlaySet("se_crane02"); }
 
   void craneMoveFinishSet() {
-    root_mc.item_array.set(Item::coin, ItemStates::kFurther);
     propFinishSet();
-    viewCraneAllCheck();
-    root_mc.refreshDataCheck();
+    root_mc.itemFurtherSet(Item::coin, {}, [this] { viewCraneAllCheck(); });
   }
 
  private:

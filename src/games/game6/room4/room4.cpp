@@ -18,7 +18,7 @@ void Room4::viewHeightDeviceCheck(Clip& clip) const {
 }
 
 void Room4::viewSafeCheck(Clip& clip) const {
-  root_mc.mark_pass_lock ? clip.show("unlock") : clip.show(1);
+  viewStateCheck(clip, root_mc.mark_pass_lock, "unlock");
   engine::viewCellsCheck(clip, root_mc.mark_input_array, "mark#_mc");
 }
 
