@@ -95,12 +95,20 @@ std::optional<Image> decodeImage(std::string_view bytes) {
   return Image{argb->w, argb->h, {pixels, pixels + argb->w * argb->h}};
 }
 
-Image resized(const Image& image, int width, int height) {
+void stretch(SDL_Surface& from, SDL_Surface& to) {
   // By halves at most, since a longer step would pass over pixels.
-  Image step{std::max(width, (image.width + 1) / 2), std::max(height, (image.height + 1) / 2)};
-  step.pixels.resize(static_cast<std::size_t>(step.width) * step.height);
-  SDL_SoftStretchLinear(surfaceOver(image).get(), nullptr, surfaceOver(step).get(), nullptr);
-  return step.width == width && step.height == height ? step : resized(step, width, height);
+  const int width = std::max(to.w, (from.w + 1) / 2);
+  const int height = std::max(to.h, (from.h + 1) / 2);
+  const bool in_one = width == to.w && height == to.h;
+  const Surface half(in_one ? nullptr : SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, from.format->format));
+  SDL_SoftStretchLinear(&from, nullptr, half ? half.get() : &to, nullptr);
+  if (half) stretch(*half, to);
+}
+
+Image resized(const Image& image, int width, int height) {
+  Image result{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+  stretch(*surfaceOver(image), *surfaceOver(result));
+  return result;
 }
 
 }  // namespace platform

@@ -18,4 +18,7 @@ inline Surface surfaceOver(const Image& image) {
                                                     image.height, 32, image.width * 4, SDL_PIXELFORMAT_ARGB8888));
 }
 
+/// Fills one 32-bit surface with another of the same format, smoothly however much it shrinks.
+void stretch(SDL_Surface& from, SDL_Surface& to);
+
 }  // namespace platform

@@ -20,20 +20,15 @@ Surface checked(SDL_Surface* surface) {
 }
 
 Surface resized(Surface from, int width, int height) {
-  while (from->w != width || from->h != height) {
-    // Linear filtering reads only neighbours, so a step that shrinks by more than half would skip pixels.
-    Surface to = checked(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, from->w / 2), std::max(height, from->h / 2),
-                                                        32, from->format->format));
-    SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr);
-    from = std::move(to);
-  }
-  return from;
+  if (from->w == width && from->h == height) return from;
+  Surface to = checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, from->format->format));
+  platform::stretch(*from, *to);
+  return to;
 }
 
 }  // namespace
 
-void SdlDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-void SdlDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+void DestroyTexture::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
 PictureCache::PictureCache(SDL_Renderer* renderer, const Package& package, float scale, std::size_t budget)
     : renderer_(renderer), package_(package), scale_(scale), budget_(budget), entries_(package.pictures().size()) {

@@ -8,20 +8,20 @@
 #include <thread>
 #include <vector>
 
+#include "platform/surface.h"
 #include "stage/package.h"
 
 struct SDL_Renderer;
-struct SDL_Surface;
 struct SDL_Texture;
 
 namespace stage {
 
-struct SdlDeleter {
-  void operator()(SDL_Surface* surface) const;
+using platform::Surface;
+
+struct DestroyTexture {
   void operator()(SDL_Texture* texture) const;
 };
-using Surface = std::unique_ptr<SDL_Surface, SdlDeleter>;
-using Texture = std::unique_ptr<SDL_Texture, SdlDeleter>;
+using Texture = std::unique_ptr<SDL_Texture, DestroyTexture>;
 
 /// The package's pictures as textures. Decoding one takes most of a tick, so threads of its own decode ahead of need.
 /// Its functions are for the drawing thread alone.

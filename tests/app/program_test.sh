@@ -162,7 +162,7 @@ SaysWhyItCannotStart() {
   mkdir "$scratch/copy"
   cp "$build/tartuvo" "$scratch/copy"
   expect_refusal "$scratch/copy/tartuvo" "missing"
-  mkdir -p "$scratch/copy/share/tartuvo"
+  mkdir -p "$scratch/copy/share/tartuvo/sound"
   head -c 5000 "$build/share/tartuvo/stage.pak" >"$scratch/copy/share/tartuvo/stage.pak"
   expect_refusal "$scratch/copy/tartuvo" "damaged"
 }

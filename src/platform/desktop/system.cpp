@@ -57,7 +57,7 @@ std::filesystem::path packageFolder() {
   const auto built = programs / "share" / kApplicationId;
   const auto installed = programs.parent_path() / "share" / kApplicationId;
   for (const auto& folder : {built, installed}) {
-    if (std::filesystem::is_directory(folder)) return folder;
+    if (std::filesystem::is_directory(folder / "sound")) return folder;
   }
   throw std::runtime_error("the package of pictures and sounds is missing: it belongs in " + built.string() + " or " +
                            installed.string());
