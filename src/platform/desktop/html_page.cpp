@@ -1,6 +1,7 @@
 #include "platform/desktop/html_page.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <list>
 #include <optional>
@@ -204,10 +205,13 @@ class HtmlPage::Container final : public litehtml::document_container {
     const auto draw = [&](const litehtml::border& side, const litehtml::position& strip) {
       if (side.style > litehtml::border_style_hidden) canvasOf(canvas).fill(strip, side.color);
     };
+    const auto inset = [](std::int64_t start, int length, const litehtml::border& side) {
+      return static_cast<int>(std::clamp<std::int64_t>(start + length - side.width, INT_MIN, INT_MAX));
+    };
     draw(sides.top, {box.x, box.y, box.width, sides.top.width});
-    draw(sides.bottom, {box.x, box.bottom() - sides.bottom.width, box.width, sides.bottom.width});
+    draw(sides.bottom, {box.x, inset(box.y, box.height, sides.bottom), box.width, sides.bottom.width});
     draw(sides.left, {box.x, box.y, sides.left.width, box.height});
-    draw(sides.right, {box.right() - sides.right.width, box.y, sides.right.width, box.height});
+    draw(sides.right, {inset(box.x, box.width, sides.right), box.y, sides.right.width, box.height});
   }
 
   void draw_list_marker(litehtml::uint_ptr canvas, const litehtml::list_marker& marker) override {
