@@ -13,18 +13,13 @@ using stage::Layer;
 
 const Rules kGames[] = {
     {.game = 1},
-
     {.game = 2, .counted = {"ice_scoop_array"}, .left_early = {"showcase", "window", "terrace"}},
-
     {.game = 3, .given_back = {"juice", "tag1", "tag2", "tag3", "tag4", "tag5", "tag6"}},
-
     {.game = 4,
      .given_back = {"sweets"},
      .may_stay_hidden = {"card1", "card3", "card6"},
      .left_early = {"p02_coffin", "p03_right"}},
-
-    {.game = 5, .left_early = {"p02_coffin", "p03_right"}},
-
+    {.game = 5, .left_early = {"p03_right"}},
     {.game = 6, .left_early = {"p02_left", "p03_passage"}},
 };
 
