@@ -57,6 +57,8 @@ TEST(HtmlPage, SurvivesPagesThatAskTooMuch) {
            std::string("<table><tr><td colspan=2000000000 rowspan=2000000000>x<td colspan=-5 rowspan=0>y<tr><td>z"),
            std::string("<p style='font-size: 9999999px; border: 2000000000px solid'>x"),
            std::string("<img src='/a.png' width=90000 height=90000>"),
+           // The parser itself would abort on this.
+           std::string("<table><svg ><select><title><select><th>"),
        }) {
     HtmlPage page({kUrl, body, {{"https://maker.example/a.png", outside::png(kWhite)}}}, {200, 60});
     EXPECT_EQ(page.draw().pixels.size(), 200u * 60);

@@ -1,8 +1,16 @@
 #include "platform/desktop/html_page.h"
 
+#include <gumbo.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cmath>
+#include <csignal>
+#include <cstring>
 #include <list>
 #include <optional>
 
@@ -94,6 +102,27 @@ bool nestedWithin(const litehtml::element& element, int levels) {
   return true;
 }
 
+/// The HTML parser under litehtml ends the whole process on some broken markup, such as a select inside an svg inside a
+/// table. So the page is parsed first in a child process, exactly as litehtml will parse it, and is taken only if the
+/// parser lives through it there.
+bool parserSurvives(const std::string& html) {
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    for (const int fault : {SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE}) std::signal(fault, SIG_DFL);
+    const rlimit no_core{0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
+    gumbo_destroy_output(&kGumboDefaultOptions,
+                         gumbo_parse_with_options(&kGumboDefaultOptions, html.c_str(), std::strlen(html.c_str())));
+    _exit(0);
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 const PageFont& fontOf(litehtml::uint_ptr handle) { return *reinterpret_cast<const PageFont*>(handle); }
 PageCanvas& canvasOf(litehtml::uint_ptr handle) { return *reinterpret_cast<PageCanvas*>(handle); }
 
@@ -105,6 +134,7 @@ class HtmlPage::Container final : public litehtml::document_container {
   Container(PageSource source, WebView::Viewport viewport)
       : source_(std::move(source)), viewport_(viewport), base_(source_.url) {
     if (source_.html.size() > kLongestText || std::ranges::count(source_.html, '<') > kMostTags) return;
+    if (!parserSurvives(source_.html)) return;
     context_.load_master_stylesheet(kDefaultStyle);
     document_ = litehtml::document::createFromUTF8(source_.html.c_str(), this, &context_);
     if (document_->root() && nestedWithin(*document_->root(), kDeepestNesting)) {
