@@ -77,7 +77,7 @@ class Play : public engine::PlayController {
 
   static constexpr int ARW_MAX = 3;
   /// A pattern for each ghost, from the left.
-  Answer ghost_pass_array{record, "ghost_pass_array", {"3,1,2", "2,3,2", "1,3,3"}};
+  Answer ghost_pass_array{record, "ghost_pass_array", {"2,1,3", "3,1,2", "3,2,1"}};
   Cells ghost_input_array{record, "ghost_input_array", {.count = 3, .min = 1, .max = ARW_MAX}};
 
   Flag keta4_pass_lock{record, "keta4_pass_lock"};
