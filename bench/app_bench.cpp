@@ -25,6 +25,8 @@ constexpr auto kTick = Time::duration(1s) / stage::Stage::kFrameRate;
 /// A quick player, who knows the way.
 constexpr auto kBetweenTaps = 350ms;
 constexpr auto kHeldDown = 60ms;
+/// As the app's loop leaves free before a tick.
+constexpr auto kMargin = 4ms;
 
 double millisecondsSince(Time::time_point start) {
   return std::chrono::duration<double, std::milli>(Time::now() - start).count();
@@ -64,28 +66,46 @@ class Player {
     for (const std::filesystem::path& file : std::set<std::filesystem::path>(begin(files), end(files))) {
       std::ifstream script(file);
       driver_.run("restart");
+      starting_ = true;
       if (const std::string failure = driver_.runScript(script); !failure.empty()) state.SkipWithError(failure.c_str());
     }
   }
 
   std::vector<double> taps;
   std::vector<double> ticks;
+  /// Each start's first picture, which FirstPicture measures from the program's start.
+  std::vector<double> first_pictures;
 
  private:
   void take(Step kind, const std::function<void()>& step) {
-    if (paced_)
-      std::this_thread::sleep_until(last_ + (kind == Step::tick    ? kTick
-                                             : kind == Step::press ? kBetweenTaps
-                                                                   : kHeldDown));
+    if (paced_) waitUntil(last_ + (kind == Step::tick ? kTick : kind == Step::press ? kBetweenTaps : kHeldDown));
     last_ = Time::now();
     step();
     soundOut();
+    bool drawn = false;
     if (stage::Stage& stage = driver_.app().stage(); stage.dirty()) {
       renderer_.draw(stage);
       desktop_.parts.window.present();
+      drawn = true;
     }
-    (kind == Step::tick ? ticks : taps).push_back(millisecondsSince(last_));
+    const double took = millisecondsSince(last_);
+    if (starting_ && drawn) {
+      first_pictures.push_back(took);
+      starting_ = false;
+    } else {
+      (kind == Step::tick ? ticks : taps).push_back(took);
+    }
     while (desktop_.parts.window.wait(0ms)) continue;
+  }
+
+  /// As the app's loop waits: readying pictures until each tick, and waking each tick while some are on their way.
+  void waitUntil(Time::time_point then) {
+    for (Time::time_point now = Time::now(); now < then; now = Time::now()) {
+      const Time::time_point wake = std::min(then, now + kTick);
+      if (!renderer_.prepare(wake - kMargin)) break;
+      std::this_thread::sleep_until(wake);
+    }
+    std::this_thread::sleep_until(then);
   }
 
   void soundOut() {
@@ -103,6 +123,7 @@ class Player {
   }
 
   const bool paced_;
+  bool starting_ = false;
   Desktop desktop_;
   stage::Renderer renderer_{desktop_.parts.window.renderer(), desktop_.package};
   platform::Channel last_heard_{};
@@ -137,9 +158,11 @@ BENCHMARK(FirstPicture)->Iterations(10)->UseManualTime()->Unit(benchmark::kMilli
 void Walkthroughs(benchmark::State& state) {
   Player player(true);
   for (auto _ : state) player.playAll(state);
-  state.counters = {{"tap_p50_ms", percentile(player.taps, 0.5)}, {"tap_p99_ms", percentile(player.taps, 0.99)},
-                    {"tap_max_ms", percentile(player.taps, 1)},   {"tick_p99_ms", percentile(player.ticks, 0.99)},
-                    {"tick_max_ms", percentile(player.ticks, 1)}, {"peak_MB", double(usage().ru_maxrss) / 1024}};
+  state.counters = {
+      {"tap_p50_ms", percentile(player.taps, 0.5)}, {"tap_p99_ms", percentile(player.taps, 0.99)},
+      {"tap_max_ms", percentile(player.taps, 1)},   {"tick_p99_ms", percentile(player.ticks, 0.99)},
+      {"tick_max_ms", percentile(player.ticks, 1)}, {"first_picture_max_ms", percentile(player.first_pictures, 1)},
+      {"peak_MB", double(usage().ru_maxrss) / 1024}};
 }
 BENCHMARK(Walkthroughs)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -11,6 +11,8 @@ using Time = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 constexpr Time::duration kTick = Time::duration(std::chrono::seconds(1)) / stage::Stage::kFrameRate;
+/// Left free before a tick, for the events that come meanwhile.
+constexpr Time::duration kMargin = milliseconds(4);
 
 /// Returns false when the app is to end.
 bool handle(const platform::Window::Event& event, App& app, platform::Window& window) {
@@ -58,8 +60,11 @@ void runLoop(App& app, platform::Window& window) {
     window.showHandCursor(stage.handCursor());
 
     const bool ticking = app.needsTicks();
+    // The time to the next tick readies pictures; while some are on their way, a still screen looks again each tick.
+    const bool preparing = renderer.prepare(ticking ? next_tick - kMargin : Time::now() + kTick - kMargin);
     std::optional<milliseconds> patience;
     if (ticking) patience = std::chrono::ceil<milliseconds>(next_tick - Time::now());
+    if (!ticking && preparing) patience = std::chrono::ceil<milliseconds>(kTick);
     for (auto event = window.wait(patience); event; event = window.wait(milliseconds(0))) {
       if (!handle(*event, app, window)) return;
     }

@@ -8,18 +8,22 @@ namespace {
 
 constexpr float kPressedDrop = 2;
 
-/// Adds the pictures that a layer shows as it appears on `frame`, and after at most `jumps` jumps inside it.
-void addLayer(const Package& package, const Layer& layer, int frame, int jumps, std::vector<int>& pictures) {
-  if (layer.drawn()) pictures.push_back(layer.index);
+/// The pictures that clips may show next, by how many jumps away they are and then by depth, deepest first.
+using Ahead = std::map<int, std::map<int, std::vector<int>, std::greater<>>>;
+
+/// Adds the pictures that a layer shows as it appears on `frame`, and after at most `jumps` jumps inside it; those
+/// after `away` jumps go to `ahead[away][depth]`.
+void addLayer(const Package& package, const Layer& layer, int frame, int jumps, int away, int depth, Ahead& ahead) {
+  if (layer.drawn()) ahead[away][depth].push_back(layer.index);
   if (layer.kind != Layer::Kind::clip) return;
 
   const ClipDef& clip = package.clips()[layer.index];
   if (!clip.follows_parent) frame = 1;
   for (const Layer& inner : clip.layers) {
     if (inner.standsOn(frame)) {
-      addLayer(package, inner, frame, jumps, pictures);
+      addLayer(package, inner, frame, jumps, away, depth, ahead);
     } else if (jumps > 0 && !clip.follows_parent) {
-      addLayer(package, inner, inner.frames.front().first, jumps - 1, pictures);
+      addLayer(package, inner, inner.frames.front().first, jumps - 1, away + 1, depth, ahead);
     }
   }
 }
@@ -73,8 +77,10 @@ void DrawList::add(Sprite sprite, bool opaque) {
 
 std::vector<int> DrawList::foresee(const Stage& stage) {
   std::vector<int> pictures;
-  // The deeper a clip lies, the closer it is to what the player is doing, and the sooner it is likely to jump.
-  std::map<int, std::vector<int>, std::greater<>> by_depth;
+  // What a clip said it will show comes before what any frame might, and the next jump before those after it. Within
+  // each, the deeper a clip lies, the closer it is to what the player is doing, and the sooner it is likely to jump.
+  Ahead expected_ahead;
+  Ahead guessed_ahead;
 
   const auto walk = [&](const auto& self, const Clip& clip, const Clip& timeline, int depth) -> void {
     const auto& expected = timeline.expected_;
@@ -85,17 +91,22 @@ std::vector<int> DrawList::foresee(const Stage& stage) {
       } else if (layer.standsOn(clip.layer_frame_)) {
         if (layer.drawn()) pictures.push_back(layer.index);
       } else if (!expected) {
-        addLayer(stage.package(), layer, layer.frames.front().first, 0, by_depth[depth]);
+        addLayer(stage.package(), layer, layer.frames.front().first, 0, 0, depth, guessed_ahead);
       } else {
         for (const int frame : expected->frames) {
-          if (layer.standsOn(frame)) addLayer(stage.package(), layer, frame, expected->further_jumps, by_depth[depth]);
+          if (layer.standsOn(frame))
+            addLayer(stage.package(), layer, frame, expected->further_jumps, 0, depth, expected_ahead);
         }
       }
     }
   };
   walk(walk, stage.root(), stage.root(), 0);
 
-  for (const auto& [depth, ahead] : by_depth) pictures.insert(pictures.end(), ahead.begin(), ahead.end());
+  for (const Ahead* ahead : {&expected_ahead, &guessed_ahead}) {
+    for (const auto& [away, by_depth] : *ahead) {
+      for (const auto& [depth, each] : by_depth) pictures.insert(pictures.end(), each.begin(), each.end());
+    }
+  }
   return pictures;
 }
 

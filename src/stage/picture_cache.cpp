@@ -62,9 +62,11 @@ void PictureCache::want(const std::vector<int>& needed, const std::vector<int>& 
   ++round_;
   queue_.clear();
   std::size_t bytes = 0;
+  wanted_.clear();
   const auto keep = [&](int picture) {
     Entry& entry = entries_[picture];
     if (std::exchange(entry.wanted_at, round_) == round_) return;
+    wanted_.push_back(picture);
     bytes += bytesOf(picture);
     if (!entry.held()) queue_.push_back(picture);
   };
@@ -99,10 +101,29 @@ SDL_Texture* PictureCache::texture(int picture) {
   }
   changed_.wait(lock, [&] { return entry.surface || entry.error; });
   if (entry.error) std::rethrow_exception(entry.error);
+  return upload(entry);
+}
+
+SDL_Texture* PictureCache::upload(Entry& entry) {
   entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, entry.surface.get()));
   entry.surface.reset();
   SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
   return entry.texture.get();
+}
+
+bool PictureCache::prepare(std::chrono::steady_clock::time_point deadline) {
+  const std::lock_guard lock(mutex_);
+  bool pending = false;
+  for (const int picture : wanted_) {
+    Entry& entry = entries_[picture];
+    const bool queued = !entry.held() && !entry.error;
+    if (entry.decoding || queued || (entry.surface && std::chrono::steady_clock::now() >= deadline)) {
+      pending = true;
+    } else if (entry.surface) {
+      upload(entry);
+    }
+  }
+  return pending;
 }
 
 Surface PictureCache::decode(int picture) const {

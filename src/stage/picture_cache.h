@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -38,6 +39,9 @@ class PictureCache {
   void want(const std::vector<int>& needed, const std::vector<int>& ahead);
   /// The picture, waited for if it has to be. Good until the next want(). Throws PackageError.
   SDL_Texture* texture(int picture);
+  /// Makes textures of the decoded pictures that were last wanted, the likeliest first, until `deadline`, so that
+  /// the frame that shows them need not. Returns whether any wanted picture is still decoding or to be made.
+  bool prepare(std::chrono::steady_clock::time_point deadline);
 
   std::size_t bytesHeld() const;
 
@@ -53,6 +57,8 @@ class PictureCache {
   };
 
   std::size_t bytesOf(int picture) const;
+  /// Makes the texture of a decoded picture.
+  SDL_Texture* upload(Entry& entry);
   Surface decode(int picture) const;
   void work();
 
@@ -65,6 +71,7 @@ class PictureCache {
   std::condition_variable changed_;
   std::vector<Entry> entries_;
   std::deque<int> queue_;
+  std::vector<int> wanted_;  ///< In the order of the last want().
   std::uint64_t round_ = 0;
   bool closing_ = false;
   std::vector<std::jthread> workers_;

@@ -16,6 +16,9 @@ class Renderer {
 
   /// Draws the whole screen and marks the stage drawn; the caller presents it. Throws PackageError.
   void draw(Stage& stage);
+  /// Readies the pictures that are likely to show next, until `deadline`, between frames. Returns whether there is
+  /// more to do.
+  bool prepare(std::chrono::steady_clock::time_point deadline) { return cache_ && cache_->prepare(deadline); }
 
  private:
   void fitCache(const Stage& stage);

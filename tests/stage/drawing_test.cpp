@@ -100,3 +100,35 @@ TEST_F(Drawing, ADamagedPackageIsRefused) {
 }
 
 }  // namespace
+
+class Foresight : public DrawnStage {
+ protected:
+  /// The picture of the named clip, which holds one.
+  int pictureOf(const std::string& name) const {
+    for (const stage::ClipDef& clip : package->clips()) {
+      if (clip.name == name) return clip.layers.front().index;
+    }
+    throw std::runtime_error("no clip " + name);
+  }
+
+  Clip& root = start(R"svg(
+    <g id="door" c:frames="shut open">
+      <g c:name="shut" c:on="shut"><rect width="10" height="10" fill="red"/></g>
+      <g c:name="open" c:on="open"><rect width="20" height="10" fill="green"/></g>
+    </g>
+    <g id="panel" c:frames="x y"><g c:name="lit" c:on="y"><rect width="30" height="10" fill="blue"/></g></g>
+    <g id="root" c:frames="here next later">
+      <g c:name="here" c:on="here"><rect width="40" height="10" fill="white"/></g>
+      <use c:name="door" c:on="next" href="#door"/>
+      <g c:name="later" c:on="later"><rect width="50" height="10" fill="grey"/></g>
+      <use c:name="panel" href="#panel"/>
+    </g>)svg");
+};
+
+TEST_F(Foresight, PutsWhatIsExpectedFirstAndTheNextJumpBeforeThoseAfterIt) {
+  root.expectFrames({2}, 1);
+  std::vector<int> seen = stage::DrawList::foresee(*stage);
+  seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+  EXPECT_THAT(seen, testing::ElementsAre(pictureOf("here"), pictureOf("shut"), pictureOf("open"), pictureOf("lit")))
+      << "the frame shown, the next one, a jump inside that, and then a guess; never the frame not expected";
+}
