@@ -22,7 +22,7 @@ MainContent::MainContent(stage::Clip& clip)
       parent_mc(clip.nearest<Root>()),
       sounds_(parent_mc.platform().sound, share_obj) {
   clip.onFrame(1, [this] { startMainSet(); });
-  // Each part of the way names the parts that follow it, so that their pictures are ready before they show.
+  // Each part of the way names the parts that soon follow it, so that their pictures are ready before they show.
   static const std::vector<std::pair<const char*, std::vector<const char*>>> kNext = {
       {"load_data", {"in_title", "title"}},
       {"in_title", {"title"}},
@@ -33,11 +33,9 @@ MainContent::MainContent(stage::Clip& clip)
       {"out_play", {"back_title", "title"}},
       {"back_title", {"title", "out_title"}}};
   for (const auto& [label, next] : kNext) {
-    clip.onFrame(label, [this, &next] {
-      std::vector<int> frames;
-      for (const char* each : next) frames.push_back(this->clip().def().frameOf(each).value_or(1));
-      this->clip().expectFrames(std::move(frames), 1);
-    });
+    std::vector<int> frames;
+    for (const char* each : next) frames.push_back(clip.def().frameOf(each).value_or(1));
+    clip.onFrame(label, [&clip, frames] { clip.expectFrames(frames, 1); });
   }
 }
 
