@@ -66,7 +66,6 @@ class Player {
     for (const std::filesystem::path& file : std::set<std::filesystem::path>(begin(files), end(files))) {
       std::ifstream script(file);
       driver_.run("restart");
-      starting_ = true;
       if (const std::string failure = driver_.runScript(script); !failure.empty()) state.SkipWithError(failure.c_str());
     }
   }
@@ -117,8 +116,10 @@ class Player {
     }
   }
 
+  /// At every start, a walkthrough's own restarts included.
   std::shared_ptr<platform::Store> reopen() {
     last_heard_ = {};
+    starting_ = true;
     return {&desktop_.parts.store, [](platform::Store*) {}};
   }
 

@@ -71,11 +71,10 @@ void RoomView::stagePlaceMoveCheck(Clip& pressed) {
   const stage::Point centre = pressed.bounds().centre();
   place_zoom_xpos = int(centre.x / DEFAULT_SCALE);
   place_zoom_ypos = int(centre.y / DEFAULT_SCALE);
-  placeZoomStartSet(kZoomIn, [this] { placeZoomInMoveCheck(); });
-
   clip().show("zoom");
   zoom_mc().show(pressed.name());
   zoom_mc().setAlpha(0);
+  placeZoomStartSet(kZoomIn, [this] { placeZoomInMoveCheck(); });
   placeZoomBackBtnSet();
   parent_mc.soundPlaySet("se_zoom_in");
 
@@ -92,6 +91,7 @@ void RoomView::placeZoomStartSet(const ZoomScales& scales, Action each_tick) {
   zoom_scale_array = scales;
   // A tap meanwhile would start a second animation on the same counter.
   clip().setPointerChildren(false);
+  zoom_mc().setFlattened(true);
   clip().onTick(this, std::move(each_tick));
 }
 
@@ -114,6 +114,7 @@ bool RoomView::placeZoomMoveSet(float alpha) {
   place_zoom_cnt = 0;
   clip().offTick(this);
   clip().setPointerChildren(true);
+  zoom_mc().setFlattened(false);
   return true;
 }
 

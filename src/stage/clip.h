@@ -149,6 +149,11 @@ class Clip {
   void setMask(std::optional<Rect> mask) { change(mask_, mask); }
   /// Draws a picture made at run time over the clip's own layers, stretched to `rect`. Null takes it away.
   void setImage(std::shared_ptr<const platform::Image> image, Rect rect);
+  /// While on, the clip is drawn as one picture of what is in it, made again only when that changes, so that moving,
+  /// scaling or fading it costs a single picture, and it fades as a whole. It has effect only while one picture in the
+  /// clip lies under all the rest.
+  bool flattened() const { return flattened_; }
+  void setFlattened(bool on) { change(flattened_, on); }
 
   /// From this clip's coordinates to its parent's, and to the root's.
   Matrix matrix() const;
@@ -253,6 +258,7 @@ class Clip {
   std::optional<Rect> mask_;
   std::shared_ptr<const platform::Image> image_;
   Rect image_rect_;
+  bool flattened_ = false;
   std::optional<Expected> expected_;
 
   bool button_mode_;

@@ -30,7 +30,7 @@ void addLayer(const Package& package, const Layer& layer, int frame, int jumps, 
 
 }  // namespace
 
-DrawList::DrawList(const Stage& stage) : stage_(stage) {
+DrawList::DrawList(const Stage& stage, bool flatten) : DrawList(stage, flatten, Empty{}) {
   add(stage.root(), Sprite{.matrix = stage.toScreen(), .scissor = stage.toScreen() * stage.visibleArea()});
 }
 
@@ -43,7 +43,10 @@ void DrawList::add(const Clip& clip, Sprite around) {
     around.matrix = around.matrix * Matrix::translation({0, kPressedDrop});
     around.darkened = true;
   }
+  if (!clip.flattened_ || !flatten_ || !addFlattened(clip, around)) addInside(clip, around);
+}
 
+void DrawList::addInside(const Clip& clip, const Sprite& around) {
   const std::vector<Layer>& layers = clip.def_.layers;
   for (std::size_t i = 0; i < layers.size(); ++i) {
     if (clip.children_[i]) {
@@ -64,12 +67,50 @@ void DrawList::add(const Clip& clip, Sprite around) {
   for (std::size_t i = layers.size(); i < clip.children_.size(); ++i) add(*clip.children_[i], around);
 }
 
+// The clip's contents are laid out in pixels of the screen's scale, from the top left of what they cover, and become
+// one sprite in the clip's place. The picture at their back is copied, not blended, into the flat picture: it must
+// cover all the rest, which then blends as it would have on the screen.
+bool DrawList::addFlattened(const Clip& clip, const Sprite& around) {
+  // A flattened clip in a flattened clip is drawn as part of it.
+  DrawList inside(stage_, false, Empty{});
+  const float scale = stage_.toScreen().a;
+  const Rect everywhere{-1e6f, -1e6f, 2e6f, 2e6f};
+  inside.addInside(clip, Sprite{.matrix = Matrix::scaling(scale, scale), .scissor = everywhere});
+
+  Rect covered;
+  for (const Sprite& sprite : inside.sprites_) covered = covered.joined(sprite.seen());
+  const Sprite* const back = inside.sprites_.empty() ? nullptr : &inside.sprites_.front();
+  if (back == nullptr || back->image || back->alpha < 1 || !back->matrix.upright() ||
+      !back->seen().grown(0.01f).contains(covered)) {
+    return false;
+  }
+  const bool opaque = stage_.package().pictures()[back->picture].opaque;
+  const Rect pixels = Rect::between(std::floor(covered.x), std::floor(covered.y), std::ceil(covered.right()),
+                                    std::ceil(covered.bottom()));
+  const Rect screen = stage_.screen();
+  if (pixels.width * pixels.height > 2 * screen.width * screen.height) return false;
+
+  auto flat = std::make_shared<Flat>(
+      Flat{.clip = &clip, .width = int(pixels.width), .height = int(pixels.height), .opaque = opaque});
+  const Matrix to_picture = Matrix::translation({-pixels.x, -pixels.y});
+  for (Sprite& sprite : inside.sprites_) {
+    sprite.matrix = to_picture * sprite.matrix;
+    sprite.scissor = (to_picture * sprite.scissor).intersection({0, 0, pixels.width, pixels.height});
+  }
+  flat->sprites = std::move(inside.sprites_);
+
+  Sprite sprite = around;
+  sprite.flat = std::move(flat);
+  sprite.rect = Matrix::scaling(1 / scale, 1 / scale) * pixels;
+  add(std::move(sprite), opaque);
+  return true;
+}
+
 void DrawList::add(Sprite sprite, bool opaque) {
-  const auto seen = [](const Sprite& each) { return (each.matrix * each.rect).intersection(each.scissor); };
-  if (seen(sprite).empty()) return;
+  if (sprite.seen().empty()) return;
   if (opaque && sprite.alpha >= 1 && sprite.matrix.upright()) {
-    const Rect cover = seen(sprite).grown(0.01f);
-    std::erase_if(sprites_, [&](const Sprite& under) { return cover.contains(seen(under)); });
+    const Rect cover = sprite.seen().grown(0.01f);
+    std::erase_if(sprites_, [&](const Sprite& under) { return cover.contains(under.seen()); });
     fills_screen_ = fills_screen_ || cover.contains(stage_.screen());
   }
   sprites_.push_back(std::move(sprite));

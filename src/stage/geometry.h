@@ -48,6 +48,8 @@ struct Rect {
 struct Matrix {
   float a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
 
+  bool operator==(const Matrix&) const = default;
+
   static Matrix translation(Point by) { return {1, 0, 0, 1, by.x, by.y}; }
   static Matrix scaling(float x, float y) { return {x, 0, 0, y, 0, 0}; }
   static Matrix rotation(float degrees) {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <span>
+
 #include "platform/image.h"
 
 namespace stage {
@@ -25,7 +27,14 @@ bool isSoftware(SDL_Renderer* renderer) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, const Package& package) : renderer_(renderer), package_(package) {}
+Renderer::Renderer(SDL_Renderer* renderer, const Package& package)
+    : renderer_(renderer), package_(package), can_flatten_(SDL_RenderTargetSupported(renderer)) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    rgb_targets_ =
+        std::ranges::count(std::span(info.texture_formats, info.num_texture_formats), SDL_PIXELFORMAT_RGB888);
+  }
+}
 
 // Pictures are held at the screen's scale, so that a still one is a plain copy. A GPU enlarges for nothing.
 void Renderer::fitCache(const Stage& stage) {
@@ -37,13 +46,25 @@ void Renderer::fitCache(const Stage& stage) {
 }
 
 void Renderer::draw(Stage& stage) {
-  const DrawList list(stage);
+  const DrawList list(stage, can_flatten_);
   std::vector<int> needed;
-  for (const Sprite& sprite : list.sprites()) {
-    if (!sprite.image) needed.push_back(sprite.picture);
-  }
+  list.forEach([&](const Sprite& sprite) {
+    if (sprite.picture >= 0) needed.push_back(sprite.picture);
+  });
   fitCache(stage);
   cache_->want(needed, DrawList::foresee(stage));
+
+  std::erase_if(flats_, [&](const auto& held) {
+    return std::ranges::none_of(list.sprites(),
+                                [&](const Sprite& sprite) { return sprite.flat && sprite.flat->clip == held.first; });
+  });
+  for (const Sprite& sprite : list.sprites()) {
+    if (sprite.flat && !paint(*sprite.flat)) {
+      can_flatten_ = false;
+      flats_.clear();
+      return draw(stage);
+    }
+  }
 
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (!list.fillsScreen()) {
@@ -54,12 +75,42 @@ void Renderer::draw(Stage& stage) {
   SDL_RenderSetClipRect(renderer_, nullptr);
 
   std::erase_if(images_, [&](const auto& held) {
-    return std::ranges::find(list.sprites(), held.first, &Sprite::image) == list.sprites().end();
+    bool shown = false;
+    list.forEach([&](const Sprite& sprite) { shown = shown || sprite.image == held.first; });
+    return !shown;
   });
   stage.markDrawn();
 }
 
+bool Renderer::paint(const Flat& flat) {
+  // An opaque picture fades fastest without an alpha channel of its own.
+  const Uint32 format = flat.opaque && rgb_targets_ ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+  FlatPicture& picture = flats_[flat.clip];
+  Uint32 had_format = 0;
+  int width = 0;
+  int height = 0;
+  if (picture.texture) SDL_QueryTexture(picture.texture.get(), &had_format, nullptr, &width, &height);
+  if (had_format != format || width != flat.width || height != flat.height) {
+    picture.texture.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, flat.width, flat.height));
+    picture.drawn.clear();
+    if (!picture.texture) return false;
+    SDL_SetTextureScaleMode(picture.texture.get(), SDL_ScaleModeLinear);
+  } else if (picture.drawn == flat.sprites) {
+    return true;
+  }
+  if (SDL_SetRenderTarget(renderer_, picture.texture.get()) != 0) return false;
+  // The edges may fall between the back picture's pixels.
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  for (const Sprite& sprite : flat.sprites) draw(sprite, &sprite == &flat.sprites.front());
+  SDL_SetRenderTarget(renderer_, nullptr);
+  picture.drawn = flat.sprites;
+  return true;
+}
+
 SDL_Texture* Renderer::textureOf(const Sprite& sprite) {
+  if (sprite.flat) return flats_.at(sprite.flat->clip).texture.get();
   if (!sprite.image) return cache_->texture(sprite.picture);
   Texture& texture = images_[sprite.image];
   if (!texture) {
@@ -72,14 +123,16 @@ SDL_Texture* Renderer::textureOf(const Sprite& sprite) {
   return texture.get();
 }
 
-void Renderer::draw(const Sprite& sprite) {
+void Renderer::draw(const Sprite& sprite, bool copied) {
   SDL_Texture* texture = textureOf(sprite);
   const SDL_Rect scissor = snapped(sprite.scissor);
   if (texture == nullptr || SDL_RectEmpty(&scissor)) return;
 
   const Matrix& m = sprite.matrix;
   const bool plain = m.upright() && m.a > 0 && m.d > 0;
-  const bool solid = !sprite.image && package_.pictures()[sprite.picture].opaque && sprite.alpha >= 1 && plain;
+  const bool opaque =
+      sprite.flat ? sprite.flat->opaque : sprite.picture >= 0 && package_.pictures()[sprite.picture].opaque;
+  const bool solid = copied || (opaque && sprite.alpha >= 1 && plain);
   const Uint8 light = sprite.darkened ? kDarkened : 255;
   SDL_RenderSetClipRect(renderer_, &scissor);
   SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

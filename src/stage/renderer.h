@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "stage/draw_list.h"
 #include "stage/picture_cache.h"
@@ -21,14 +22,25 @@ class Renderer {
   bool prepare(std::chrono::steady_clock::time_point deadline) { return cache_ && cache_->prepare(deadline); }
 
  private:
+  struct FlatPicture {
+    Texture texture;
+    std::vector<Sprite> drawn;  ///< What it shows.
+  };
+
   void fitCache(const Stage& stage);
+  /// Draws what a flattened clip holds into its picture, unless that shows it already. False if it cannot.
+  bool paint(const Flat& flat);
   SDL_Texture* textureOf(const Sprite& sprite);
-  void draw(const Sprite& sprite);
+  /// A sprite `copied` replaces what lies under it, its transparency with the rest.
+  void draw(const Sprite& sprite, bool copied = false);
 
   SDL_Renderer* renderer_;
   const Package& package_;
   std::unique_ptr<PictureCache> cache_;
   std::map<std::shared_ptr<const platform::Image>, Texture> images_;
+  std::map<const Clip*, FlatPicture> flats_;
+  bool can_flatten_;  ///< Whether it can draw into a picture.
+  bool rgb_targets_ = false;
 };
 
 }  // namespace stage

@@ -132,3 +132,72 @@ TEST_F(Foresight, PutsWhatIsExpectedFirstAndTheNextJumpBeforeThoseAfterIt) {
   EXPECT_THAT(seen, testing::ElementsAre(pictureOf("here"), pictureOf("shut"), pictureOf("open"), pictureOf("lit")))
       << "the frame shown, the next one, a jump inside that, and then a guess; never the frame not expected";
 }
+
+class Flattening : public DrawnStage {
+ protected:
+  /// How many pixels of the canvas differ by more than a little, between the scene drawn flattened and not.
+  int flatteningChanges() {
+    const auto draw = [&](bool flattened) {
+      scene.setFlattened(flattened);
+      sticker.setFlattened(flattened);
+      auto canvas = std::make_unique<stage::Canvas>(*package, 100, 100);
+      canvas->draw(*stage);
+      return canvas;
+    };
+    const auto flat = draw(true);
+    const auto plain = draw(false);
+    int changed = 0;
+    for (int y = 0; y < 100; ++y) {
+      for (int x = 0; x < 100; ++x) {
+        const auto differs = [&](int shift) {
+          return std::abs(int(flat->pixel(x, y) >> shift & 255) - int(plain->pixel(x, y) >> shift & 255)) > 4;
+        };
+        changed += differs(0) || differs(8) || differs(16);
+      }
+    }
+    return changed;
+  }
+
+  Clip& root = start(R"svg(
+    <g id="lamp" c:frames="off on"><rect width="20" height="20" fill="blue"/><g c:on="on"><rect width="20" height="20" fill="lime"/></g></g>
+    <g id="scene"><rect width="100" height="100" fill="white"/><use c:name="lamp" href="#lamp" x="40" y="40"/></g>
+    <g id="sticker"><circle cx="10" cy="10" r="10" fill="blue"/><rect x="5" y="5" width="10" height="4" fill="lime"/></g>
+    <g id="pair"><circle cx="5" cy="5" r="5" fill="lime"/><g c:name="right"><circle cx="15" cy="5" r="5" fill="blue"/></g></g>
+    <g id="root">
+      <rect width="100" height="100" fill="red"/>
+      <use c:name="scene" href="#scene"/>
+      <use c:name="sticker" href="#sticker" x="70" y="10"/>
+      <use c:name="pair" href="#pair" x="70" y="80"/>
+    </g>)svg");
+  Clip& scene = root["scene"];
+  Clip& sticker = root["sticker"];
+};
+
+TEST_F(Flattening, LooksTheSameMovedScaledAndFadedAndShowsWhatChangesInside) {
+  sticker.setAlpha(0.5f);
+  EXPECT_EQ(flatteningChanges(), 0) << "at rest, over an opaque picture or not";
+  scene.setScale(0.5f, 0.5f);
+  scene.setPosition({25, 25});
+  scene.setAlpha(0.5f);
+  EXPECT_LE(flatteningChanges(), 4 * 50 + 4 * 10) << "scaled and faded, only the smoothing of the edges may differ";
+
+  scene.setFlattened(true);
+  stage::Canvas canvas(*package, 100, 100);
+  canvas.draw(*stage);
+  const std::uint32_t off = canvas.pixel(50, 50);
+  scene["lamp"].show("on");
+  canvas.draw(*stage);
+  EXPECT_NE(canvas.pixel(50, 50), off) << "a change inside is drawn again";
+  EXPECT_NEAR(canvas.pixel(50, 50) >> 8 & 255, 128, 1) << "half of lime over red";
+}
+
+TEST_F(Flattening, TakesEffectOnlyWhereOnePictureLiesUnderTheRest) {
+  for (Clip* clip : {&scene, &sticker, &root["pair"]}) clip->setFlattened(true);
+  const stage::DrawList list(*stage, true);
+  std::vector<std::string> flats;
+  for (const stage::Sprite& sprite : list.sprites()) {
+    if (sprite.flat) flats.push_back(sprite.flat->clip->name());
+  }
+  EXPECT_THAT(flats, testing::ElementsAre("scene", "sticker"));
+  EXPECT_EQ(list.sprites().size(), 4) << "the flattened scene hides what lies under it";
+}
