@@ -27,10 +27,12 @@ void ItemViewer::itemViewSet(ItemKey key) {
 
 void ItemViewer::expectItems() {
   std::vector<int> frames;
+  const ItemKey selected = play_.menu_array[play_.use_item_num];
   for (const PlayController::Slot& slot : play_.slots()) {
     bool next_found = false;
     for (const ItemKey key : slot.items) {
-      if (play_.checkerUsedItem(key) || (!play_.checkerGetItem(key) && std::exchange(next_found, true))) continue;
+      const bool held = play_.checkerGetItem(key) && !play_.checkerUsedItem(key);
+      if (held ? key != selected : play_.checkerGetItem(key) || std::exchange(next_found, true)) continue;
       frames.push_back(clip().def().frameOf(key).value_or(1));
     }
   }

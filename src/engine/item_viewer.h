@@ -15,7 +15,8 @@ class ItemViewer : public stage::Controller {
   ItemKey view_item_name;
 
   void itemViewSet(ItemKey key);
-  /// Tells the stage which items may be shown next: those held, and in each slot the next to be found.
+  /// Tells the stage which items may be shown next: the one selected, which a second press shows, and in each slot the
+  /// next to be found.
   void expectItems();
 
  protected:

@@ -8,13 +8,13 @@ namespace {
 
 constexpr float kPressedDrop = 2;
 
-/// The pictures that clips may show next, by how many jumps away they are and then by depth, deepest first.
-using Ahead = std::map<int, std::map<int, std::vector<int>, std::greater<>>>;
+/// The pictures that clips may show next, by depth, deepest first, and then by how many jumps away they are.
+using Ahead = std::map<int, std::map<int, std::vector<int>>, std::greater<>>;
 
 /// Adds the pictures that a layer shows as it appears on `frame`, and after at most `jumps` jumps inside it; those
-/// after `away` jumps go to `ahead[away][depth]`.
+/// after `away` jumps go to `ahead[depth][away]`.
 void addLayer(const Package& package, const Layer& layer, int frame, int jumps, int away, int depth, Ahead& ahead) {
-  if (layer.drawn()) ahead[away][depth].push_back(layer.index);
+  if (layer.drawn()) ahead[depth][away].push_back(layer.index);
   if (layer.kind != Layer::Kind::clip) return;
 
   const ClipDef& clip = package.clips()[layer.index];
@@ -118,8 +118,9 @@ void DrawList::add(Sprite sprite, bool opaque) {
 
 std::vector<int> DrawList::foresee(const Stage& stage) {
   std::vector<int> pictures;
-  // What a clip said it will show comes before what any frame might, and the next jump before those after it. Within
-  // each, the deeper a clip lies, the closer it is to what the player is doing, and the sooner it is likely to jump.
+  // What a clip said it will show comes before what any frame might. Within each, the deeper a clip lies, the closer
+  // it is to what the player is doing, and the sooner it is likely to jump; and its next jump comes before those
+  // after it.
   Ahead expected_ahead;
   Ahead guessed_ahead;
 
@@ -144,8 +145,8 @@ std::vector<int> DrawList::foresee(const Stage& stage) {
   walk(walk, stage.root(), stage.root(), 0);
 
   for (const Ahead* ahead : {&expected_ahead, &guessed_ahead}) {
-    for (const auto& [away, by_depth] : *ahead) {
-      for (const auto& [depth, each] : by_depth) pictures.insert(pictures.end(), each.begin(), each.end());
+    for (const auto& [depth, by_jumps] : *ahead) {
+      for (const auto& [away, each] : by_jumps) pictures.insert(pictures.end(), each.begin(), each.end());
     }
   }
   return pictures;

@@ -116,7 +116,10 @@ class Foresight : public DrawnStage {
       <g c:name="shut" c:on="shut"><rect width="10" height="10" fill="red"/></g>
       <g c:name="open" c:on="open"><rect width="20" height="10" fill="green"/></g>
     </g>
-    <g id="panel" c:frames="x y"><g c:name="lit" c:on="y"><rect width="30" height="10" fill="blue"/></g></g>
+    <g id="panel" c:frames="x y">
+      <g c:name="lit" c:on="y"><rect width="30" height="10" fill="blue"/></g>
+      <use c:name="inner" c:on="y" href="#door"/>
+    </g>
     <g id="root" c:frames="here next later">
       <g c:name="here" c:on="here"><rect width="40" height="10" fill="white"/></g>
       <use c:name="door" c:on="next" href="#door"/>
@@ -125,12 +128,21 @@ class Foresight : public DrawnStage {
     </g>)svg");
 };
 
-TEST_F(Foresight, PutsWhatIsExpectedFirstAndTheNextJumpBeforeThoseAfterIt) {
+TEST_F(Foresight, PutsWhatIsExpectedFirstTheDeepestFirstAndTheNextJumpBeforeThoseAfterIt) {
+  const auto foreseen = [&] {
+    std::vector<int> seen = stage::DrawList::foresee(*stage);
+    seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+    return seen;
+  };
   root.expectFrames({2}, 1);
-  std::vector<int> seen = stage::DrawList::foresee(*stage);
-  seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
-  EXPECT_THAT(seen, testing::ElementsAre(pictureOf("here"), pictureOf("shut"), pictureOf("open"), pictureOf("lit")))
-      << "the frame shown, the next one, a jump inside that, and then a guess; never the frame not expected";
+  EXPECT_THAT(foreseen(), testing::ElementsAre(pictureOf("here"), pictureOf("shut"), pictureOf("open"),
+                                               pictureOf("lit"), pictureOf("shut")))
+      << "the frame shown, the next one, a jump inside that, and then guesses; never the frame not expected";
+  root.expectFrames({3});
+  root["panel"].expectFrames({2}, 1);
+  EXPECT_THAT(foreseen(), testing::ElementsAre(pictureOf("here"), pictureOf("lit"), pictureOf("shut"),
+                                               pictureOf("open"), pictureOf("later")))
+      << "all that a clip inside the root expects, before the root's own next frame";
 }
 
 class Flattening : public DrawnStage {
