@@ -74,8 +74,10 @@ bool DrawList::addFlattened(const Clip& clip, const Sprite& around) {
   // A flattened clip in a flattened clip is drawn as part of it.
   DrawList inside(stage_, false, Empty{});
   const float scale = stage_.toScreen().a;
+  const Matrix to_pixels = Matrix::scaling(scale, scale);
+  // What the clip's own mask cuts off is left out of the picture, as it is of the screen.
   const Rect everywhere{-1e6f, -1e6f, 2e6f, 2e6f};
-  inside.addInside(clip, Sprite{.matrix = Matrix::scaling(scale, scale), .scissor = everywhere});
+  inside.addInside(clip, Sprite{.matrix = to_pixels, .scissor = clip.mask_ ? to_pixels * *clip.mask_ : everywhere});
 
   Rect covered;
   for (const Sprite& sprite : inside.sprites_) covered = covered.joined(sprite.seen());

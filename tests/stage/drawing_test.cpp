@@ -205,11 +205,17 @@ TEST_F(Flattening, LooksTheSameMovedScaledAndFadedAndShowsWhatChangesInside) {
 
 TEST_F(Flattening, TakesEffectOnlyWhereOnePictureLiesUnderTheRest) {
   for (Clip* clip : {&scene, &sticker, &root["pair"]}) clip->setFlattened(true);
-  const stage::DrawList list(*stage, true);
-  std::vector<std::string> flats;
-  for (const stage::Sprite& sprite : list.sprites()) {
-    if (sprite.flat) flats.push_back(sprite.flat->clip->name());
-  }
-  EXPECT_THAT(flats, testing::ElementsAre("scene", "sticker"));
-  EXPECT_EQ(list.sprites().size(), 4) << "the flattened scene hides what lies under it";
+  const auto flats = [&] {
+    const stage::DrawList list(*stage, true);
+    std::vector<std::string> names;
+    for (const stage::Sprite& sprite : list.sprites()) {
+      if (sprite.flat) names.push_back(sprite.flat->clip->name());
+    }
+    return std::pair(names, list.sprites().size());
+  };
+  EXPECT_THAT(flats().first, testing::ElementsAre("scene", "sticker"));
+  EXPECT_EQ(flats().second, 4) << "the flattened scene hides what lies under it";
+  root["pair"].setMask(stage::Rect{0, 0, 10, 10});
+  EXPECT_THAT(flats().first, testing::ElementsAre("scene", "sticker", "pair"))
+      << "what the mask cuts off is no hindrance";
 }
