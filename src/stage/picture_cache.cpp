@@ -45,9 +45,14 @@ PictureCache::~PictureCache() {
   changed_.notify_all();
 }
 
-std::size_t PictureCache::bytesOf(int picture) const {
+std::pair<int, int> PictureCache::sizeOf(int picture) const {
   const PictureDef& def = package_.pictures()[picture];
-  return std::size_t{4} * scaled(def.width, scale_) * scaled(def.height, scale_);
+  return {scaled(def.width, scale_), scaled(def.height, scale_)};
+}
+
+std::size_t PictureCache::bytesOf(int picture) const {
+  const auto [width, height] = sizeOf(picture);
+  return std::size_t{4} * width * height;
 }
 
 std::size_t PictureCache::bytesHeld() const {
@@ -95,9 +100,11 @@ SDL_Texture* PictureCache::texture(int picture) {
   if (entry.texture) return entry.texture.get();
 
   if (!entry.held()) {
+    // The workers may be busy with pictures that are only foreseen: this one is decoded here and now.
     std::erase(queue_, picture);
-    queue_.push_front(picture);
-    changed_.notify_all();
+    entry.decoding = true;
+    lock.unlock();
+    finish(picture, lock);
   }
   changed_.wait(lock, [&] { return entry.surface || entry.error; });
   if (entry.error) std::rethrow_exception(entry.error);
@@ -147,21 +154,24 @@ void PictureCache::work() {
     queue_.pop_front();
     entries_[picture].decoding = true;
     lock.unlock();
-
-    Surface surface;
-    std::exception_ptr error;
-    try {
-      surface = decode(picture);
-    } catch (const PackageError&) {
-      error = std::current_exception();
-    }
-
-    lock.lock();
-    entries_[picture].surface = std::move(surface);
-    entries_[picture].error = error;
-    entries_[picture].decoding = false;
-    changed_.notify_all();
+    finish(picture, lock);
   }
+}
+
+void PictureCache::finish(int picture, std::unique_lock<std::mutex>& lock) {
+  Surface surface;
+  std::exception_ptr error;
+  try {
+    surface = decode(picture);
+  } catch (const PackageError&) {
+    error = std::current_exception();
+  }
+
+  lock.lock();
+  entries_[picture].surface = std::move(surface);
+  entries_[picture].error = error;
+  entries_[picture].decoding = false;
+  changed_.notify_all();
 }
 
 }  // namespace stage

@@ -33,6 +33,8 @@ class PictureCache {
   ~PictureCache();
 
   float scale() const { return scale_; }
+  /// The size in pixels of a picture's texture.
+  std::pair<int, int> sizeOf(int picture) const;
 
   /// Keeps all of `needed` and as many of `ahead`, in order, as the budget allows; starts decoding those it lacks,
   /// and drops the longest unwanted of the others to make room.
@@ -60,6 +62,8 @@ class PictureCache {
   /// Makes the texture of a decoded picture.
   SDL_Texture* upload(Entry& entry);
   Surface decode(int picture) const;
+  /// Decodes a picture marked as decoding, with `lock` released, and holds the result with `lock` taken again.
+  void finish(int picture, std::unique_lock<std::mutex>& lock);
   void work();
 
   SDL_Renderer* renderer_;
