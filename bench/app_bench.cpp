@@ -84,7 +84,7 @@ class Player {
     bool drawn = false;
     if (stage::Stage& stage = driver_.app().stage(); stage.dirty()) {
       renderer_.draw(stage);
-      desktop_.parts.window.present();
+      desktop_.parts.window.present(renderer_.changed());
       drawn = true;
     }
     const double took = millisecondsSince(last_);
@@ -189,7 +189,7 @@ class WatchedWindow : public platform::Window {
   }
   platform::ScreenSize size() const override { return real_.size(); }
   SDL_Renderer* renderer() override { return real_.renderer(); }
-  void present() override { ++frames, real_.present(); }
+  void present(const SDL_Rect& changed) override { ++frames, real_.present(changed); }
   void showHandCursor(bool hand) override { real_.showHandCursor(hand); }
 
   int frames = 0;

@@ -15,7 +15,7 @@ constexpr Time::duration kTick = Time::duration(std::chrono::seconds(1)) / stage
 constexpr Time::duration kMargin = milliseconds(4);
 
 /// Returns false when the app is to end.
-bool handle(const platform::Window::Event& event, App& app, platform::Window& window) {
+bool handle(const platform::Window::Event& event, App& app, platform::Window& window, stage::Renderer& renderer) {
   using enum platform::Window::Event::Kind;
   stage::Stage& stage = app.stage();
   switch (event.kind) {
@@ -32,6 +32,7 @@ bool handle(const platform::Window::Event& event, App& app, platform::Window& wi
       stage.pointerLeave();
       break;
     case repaint:
+      renderer.forgetScreen();
       stage.setScreenSize(window.size().width, window.size().height);
       break;
     case deactivate:
@@ -55,7 +56,7 @@ void runLoop(App& app, platform::Window& window) {
   for (;;) {
     if (stage.dirty() && !stage.paused()) {
       renderer.draw(stage);
-      window.present();
+      window.present(renderer.changed());
     }
     window.showHandCursor(stage.handCursor());
 
@@ -66,7 +67,7 @@ void runLoop(App& app, platform::Window& window) {
     if (ticking) patience = std::chrono::ceil<milliseconds>(next_tick - Time::now());
     if (!ticking && preparing) patience = std::chrono::ceil<milliseconds>(kTick);
     for (auto event = window.wait(patience); event; event = window.wait(milliseconds(0))) {
-      if (!handle(*event, app, window)) return;
+      if (!handle(*event, app, window, renderer)) return;
     }
 
     const Time::time_point now = Time::now();

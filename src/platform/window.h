@@ -6,6 +6,7 @@
 #include "platform/device.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
 
 namespace platform {
 
@@ -40,7 +41,9 @@ class Window {
 
   /// Lives as long as the window. What it has drawn is seen after present().
   virtual SDL_Renderer* renderer() = 0;
-  virtual void present() = 0;
+  /// Shows what the renderer has drawn. Where the window keeps its picture from one frame to the next, only the part
+  /// `changed` is sent on; nothing is if it is empty.
+  virtual void present(const SDL_Rect& changed) = 0;
 
   virtual void showHandCursor(bool hand) = 0;
 };

@@ -13,7 +13,10 @@ class Canvas {
   Canvas(const Package& package, int width, int height);
   ~Canvas();
 
+  /// Draws what differs from the last picture drawn.
   void draw(Stage& stage);
+  /// Where the last draw() changed the picture.
+  const SDL_Rect& changed() const { return renderer_->changed(); }
   SDL_Surface* surface() const { return surface_.get(); }
   /// 0xRRGGBB.
   std::uint32_t pixel(int x, int y) const;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <span>
 
 #include "platform/image.h"
@@ -25,10 +26,26 @@ bool isSoftware(SDL_Renderer* renderer) {
   return SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+/// The whole pixels that `rect` touches, and one more all round for the smoothing of its edges.
+SDL_Rect around(const Rect& rect) {
+  if (rect.empty()) return {};
+  const int left = int(std::floor(rect.x)) - 1;
+  const int top = int(std::floor(rect.y)) - 1;
+  return {left, top, int(std::ceil(rect.right())) + 1 - left, int(std::ceil(rect.bottom())) + 1 - top};
+}
+
+bool overlap(const SDL_Rect& a, const SDL_Rect& b) { return SDL_HasIntersection(&a, &b) == SDL_TRUE; }
+
+void include(SDL_Rect& area, const SDL_Rect& more) { SDL_UnionRect(&area, &more, &area); }
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, const Package& package)
-    : renderer_(renderer), package_(package), can_flatten_(SDL_RenderTargetSupported(renderer)) {
+    : renderer_(renderer),
+      package_(package),
+      can_flatten_(SDL_RenderTargetSupported(renderer)),
+      // A GPU's renderer may swap or lose the picture at each frame; the software one draws into a surface of its own.
+      keeps_picture_(isSoftware(renderer)) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) {
     rgb_targets_ =
@@ -66,13 +83,28 @@ void Renderer::draw(Stage& stage) {
     }
   }
 
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  if (!list.fillsScreen()) {
-    SDL_SetRenderDrawColor(renderer_, kBorder.r, kBorder.g, kBorder.b, kBorder.a);
-    SDL_RenderClear(renderer_);
+  Shown now{{}, nullptr, list.fillsScreen(), list.sprites()};
+  SDL_GetRendererOutputSize(renderer_, &now.screen.w, &now.screen.h);
+  if (SDL_Window* window = SDL_RenderGetWindow(renderer_); window && keeps_picture_) {
+    if (const SDL_Surface* surface = SDL_GetWindowSurface(window)) now.pixels = surface->pixels;
   }
-  for (const Sprite& sprite : list.sprites()) draw(sprite);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  const bool partly = shown_ && shown_->sameScreen(now);
+  changed_ = partly ? changedArea(now) : now.screen;
+  if (!SDL_RectEmpty(&changed_)) {
+    within_ = partly ? changed_ : SDL_Rect{};
+    SDL_RenderSetClipRect(renderer_, partly ? &changed_ : nullptr);
+    if (!list.fillsScreen()) {
+      SDL_SetRenderDrawColor(renderer_, kBorder.r, kBorder.g, kBorder.b, kBorder.a);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_RenderFillRect(renderer_, &changed_);
+    }
+    for (const Sprite& sprite : list.sprites()) {
+      if (overlap(around(sprite.seen()), changed_)) draw(sprite);
+    }
+    within_ = {};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  }
+  if (keeps_picture_) shown_ = std::move(now);
 
   std::erase_if(images_, [&](const auto& held) {
     bool shown = false;
@@ -109,6 +141,48 @@ bool Renderer::paint(const Flat& flat) {
   return true;
 }
 
+bool Renderer::Shown::sameScreen(const Shown& other) const {
+  return SDL_RectEquals(&screen, &other.screen) && pixels == other.pixels && filled == other.filled;
+}
+
+SDL_Rect Renderer::changedArea(const Shown& now) const {
+  // What is alike at the back and at the front is drawn alike; all between may differ.
+  const std::vector<Sprite>& was = shown_->sprites;
+  const std::vector<Sprite>& is = now.sprites;
+  const std::size_t back = std::ranges::mismatch(was, is).in1 - was.begin();
+  const std::size_t front =
+      std::mismatch(was.rbegin(), was.rend() - back, is.rbegin(), is.rend() - back).first - was.rbegin();
+  SDL_Rect area{};
+  for (std::size_t i = back; i < was.size() - front; ++i) include(area, around(was[i].seen()));
+  for (std::size_t i = back; i < is.size() - front; ++i) include(area, around(is[i].seen()));
+
+  // A sprite that is stretched or turned is drawn whole, since a part of it could be sampled a little apart.
+  for (bool grown = !SDL_RectEmpty(&area); grown;) {
+    grown = false;
+    for (const Sprite& sprite : is) {
+      const SDL_Rect seen = around(sprite.seen());
+      SDL_Rect both{};
+      if (copiedAsIs(sprite) || !overlap(seen, area)) continue;
+      SDL_UnionRect(&area, &seen, &both);
+      grown = grown || !SDL_RectEquals(&both, &area);
+      area = both;
+    }
+  }
+  SDL_Rect on_screen{};
+  SDL_IntersectRect(&area, &now.screen, &on_screen);
+  return on_screen;
+}
+
+bool Renderer::copiedAsIs(const Sprite& sprite) const {
+  const Matrix& m = sprite.matrix;
+  if (!m.upright() || m.a <= 0 || m.d <= 0) return false;
+  const auto [width, height] = sprite.flat    ? std::pair(sprite.flat->width, sprite.flat->height)
+                               : sprite.image ? std::pair(sprite.image->width, sprite.image->height)
+                                              : cache_->sizeOf(sprite.picture);
+  const SDL_Rect to = snapped(m * sprite.rect);
+  return std::abs(to.w - width) <= 1 && std::abs(to.h - height) <= 1;
+}
+
 SDL_Texture* Renderer::textureOf(const Sprite& sprite) {
   if (sprite.flat) return flats_.at(sprite.flat->clip).texture.get();
   if (!sprite.image) return cache_->texture(sprite.picture);
@@ -124,9 +198,10 @@ SDL_Texture* Renderer::textureOf(const Sprite& sprite) {
 }
 
 void Renderer::draw(const Sprite& sprite, bool copied) {
-  SDL_Texture* texture = textureOf(sprite);
-  const SDL_Rect scissor = snapped(sprite.scissor);
-  if (texture == nullptr || SDL_RectEmpty(&scissor)) return;
+  SDL_Rect scissor = snapped(sprite.scissor);
+  if (!SDL_RectEmpty(&within_) && !SDL_IntersectRect(&scissor, &within_, &scissor)) return;
+  SDL_Texture* texture = SDL_RectEmpty(&scissor) ? nullptr : textureOf(sprite);
+  if (texture == nullptr) return;
 
   const Matrix& m = sprite.matrix;
   const bool plain = m.upright() && m.a > 0 && m.d > 0;
@@ -142,6 +217,7 @@ void Renderer::draw(const Sprite& sprite, bool copied) {
   if (plain) {
     SDL_Rect to = snapped(m * sprite.rect);
     // Rounding may differ by a pixel from the texture's size. A stretch for that would be slow and would blur.
+    // This is what copiedAsIs() counts as pixel for pixel.
     int width = 0;
     int height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);

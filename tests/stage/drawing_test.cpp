@@ -58,6 +58,45 @@ TEST_F(Drawing, ATweenMovesAndTurnsPicturesUnderAMaskThatStays) {
   EXPECT_EQ(colourAt(56, 85), "blue");
 }
 
+TEST_F(Drawing, DrawsAgainOnlyWhatChangedAndLooksAsThoughItDrewAll) {
+  stage->setScreenSize(200, 200);
+  stage::Canvas kept(*package, 200, 200);
+  const auto check = [&](const std::string& step) {
+    kept.draw(*stage);
+    stage::Canvas whole(*package, 200, 200);
+    whole.draw(*stage);
+    int wrong = 0;
+    for (int y = 0; y < 200; ++y) {
+      for (int x = 0; x < 200; ++x) wrong += kept.pixel(x, y) != whole.pixel(x, y);
+    }
+    EXPECT_EQ(wrong, 0) << step;
+    return kept.changed();
+  };
+  const auto area = [](const SDL_Rect& rect) { return SDL_RectEmpty(&rect) ? 0 : rect.w * rect.h; };
+
+  EXPECT_EQ(area(check("the first picture")), 200 * 200);
+  EXPECT_EQ(area(check("nothing changed")), 0);
+  root["lamp"].show("on");
+  const SDL_Rect lamp = check("a picture changed");
+  const SDL_Point in_lamp{55, 55};
+  EXPECT_TRUE(SDL_PointInRect(&in_lamp, &lamp));
+  EXPECT_LE(area(lamp), 46 * 46) << "the lamp alone, with a pixel's margin";
+  root["lamp"].setScale(2.71f, 2.71f);
+  root["lamp"].setPosition({2, 30});
+  check("a stretched picture, where the next changes will cross it");
+  for (const int frame : {2, 3, 1}) {
+    root.show(frame);
+    check("frame " + std::to_string(frame) +
+          ": a picture moving under a mask and one turning, across the stretched one");
+  }
+  root["lamp"].setAlpha(0.5f);
+  check("a faded picture");
+  root["window"].setVisible(false);
+  check("a hidden one");
+  stage->setScreenSize(200, 100);
+  check("a screen with a border");
+}
+
 TEST_F(Drawing, OnlyAChangeThatShowsAsksForAnotherFrame) {
   root["window"].setVisible(false);
   stage->markDrawn();

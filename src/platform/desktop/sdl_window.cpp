@@ -100,7 +100,16 @@ ScreenSize SdlWindow::size() const {
   return size;
 }
 
-void SdlWindow::present() { SDL_RenderPresent(renderer_.get()); }
+void SdlWindow::present(const SDL_Rect& changed) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_.get(), &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) {
+    SDL_RenderPresent(renderer_.get());
+    return;
+  }
+  // The software renderer draws into the window's own picture, which stays as it is between frames.
+  SDL_RenderFlush(renderer_.get());
+  if (!SDL_RectEmpty(&changed)) SDL_UpdateWindowSurfaceRects(window_.get(), &changed, 1);
+}
 
 void SdlWindow::showHandCursor(bool hand) {
   if (hand == hand_shown_ || !hand_) return;

@@ -19,7 +19,7 @@ class SdlWindow final : public Window {
   std::optional<Event> wait(std::optional<std::chrono::milliseconds> patience) override;
   ScreenSize size() const override;
   SDL_Renderer* renderer() override { return renderer_.get(); }
-  void present() override;
+  void present(const SDL_Rect& changed) override;
   void showHandCursor(bool hand) override;
 
  private:
