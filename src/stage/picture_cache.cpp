@@ -10,7 +10,12 @@
 namespace stage {
 namespace {
 
-constexpr int kWorkers = 2;
+/// One thread decodes ahead of need, and the drawing thread what a frame needs that nobody has started. The memory that
+/// a second would take beside the budget serves better inside it.
+constexpr int kWorkers = 1;
+/// A picture decodes through buffers of some ten bytes for each of its baked pixels. Of pictures larger than this,
+/// one at a time is decoded ahead, so that the memory taken beside the budget stays small.
+constexpr int kLargePixels = 1 << 19;
 
 int scaled(int baked_pixels, float scale) { return std::max(1, int(std::lround(baked_pixels * scale / kBakeScale))); }
 
@@ -62,6 +67,11 @@ std::size_t PictureCache::bytesHeld() const {
   return bytes;
 }
 
+bool PictureCache::large(int picture) const {
+  const PictureDef& def = package_.pictures()[picture];
+  return def.width * def.height > kLargePixels;
+}
+
 void PictureCache::want(const std::vector<int>& needed, const std::vector<int>& ahead) {
   const std::lock_guard lock(mutex_);
   ++round_;
@@ -75,7 +85,10 @@ void PictureCache::want(const std::vector<int>& needed, const std::vector<int>& 
     bytes += bytesOf(picture);
     if (!entry.held()) queue_.push_back(picture);
   };
-  for (const int picture : needed) keep(picture);
+  for (const int picture : needed) {
+    entries_[picture].needed_at = round_;
+    keep(picture);
+  }
   for (const int picture : ahead) {
     if (bytes + bytesOf(picture) <= budget_) keep(picture);
   }
@@ -99,14 +112,22 @@ SDL_Texture* PictureCache::texture(int picture) {
   Entry& entry = entries_[picture];
   if (entry.texture) return entry.texture.get();
 
+  // The worker may be busy with pictures that are only foreseen: this one is decoded here and now, and while the
+  // worker finishes it, the others that the frame needs and nobody has started.
   if (!entry.held()) {
-    // The workers may be busy with pictures that are only foreseen: this one is decoded here and now.
     std::erase(queue_, picture);
-    entry.decoding = true;
-    lock.unlock();
-    finish(picture, lock);
+    decodeHere(picture, lock);
   }
-  changed_.wait(lock, [&] { return entry.surface || entry.error; });
+  while (!entry.surface && !entry.error) {
+    const auto job = std::ranges::find_if(queue_, [&](int other) { return entries_[other].needed_at == round_; });
+    if (job == queue_.end()) {
+      changed_.wait(lock);
+    } else {
+      const int other = *job;
+      queue_.erase(job);
+      decodeHere(other, lock);
+    }
+  }
   if (entry.error) std::rethrow_exception(entry.error);
   return upload(entry);
 }
@@ -148,17 +169,22 @@ Surface PictureCache::decode(int picture) const {
 void PictureCache::work() {
   std::unique_lock lock(mutex_);
   while (true) {
-    changed_.wait(lock, [this] { return closing_ || !queue_.empty(); });
+    std::deque<int>::iterator job;
+    changed_.wait(lock, [&] {
+      job = std::ranges::find_if(queue_, [&](int picture) { return large_decoding_ == 0 || !large(picture); });
+      return closing_ || job != queue_.end();
+    });
     if (closing_) return;
-    const int picture = queue_.front();
-    queue_.pop_front();
-    entries_[picture].decoding = true;
-    lock.unlock();
-    finish(picture, lock);
+    const int picture = *job;
+    queue_.erase(job);
+    decodeHere(picture, lock);
   }
 }
 
-void PictureCache::finish(int picture, std::unique_lock<std::mutex>& lock) {
+void PictureCache::decodeHere(int picture, std::unique_lock<std::mutex>& lock) {
+  entries_[picture].decoding = true;
+  large_decoding_ += large(picture);
+  lock.unlock();
   Surface surface;
   std::exception_ptr error;
   try {
@@ -171,6 +197,7 @@ void PictureCache::finish(int picture, std::unique_lock<std::mutex>& lock) {
   entries_[picture].surface = std::move(surface);
   entries_[picture].error = error;
   entries_[picture].decoding = false;
+  large_decoding_ -= large(picture);
   changed_.notify_all();
 }
 

@@ -24,7 +24,7 @@ struct DestroyTexture {
 };
 using Texture = std::unique_ptr<SDL_Texture, DestroyTexture>;
 
-/// The package's pictures as textures. Decoding one takes most of a tick, so threads of its own decode ahead of need.
+/// The package's pictures as textures. Decoding one takes most of a tick, so a thread of its own decodes ahead of need.
 /// Its functions are for the drawing thread alone.
 class PictureCache {
  public:
@@ -54,6 +54,7 @@ class PictureCache {
     Texture texture;
     std::exception_ptr error;  ///< Thrown only if the picture is ever needed.
     std::uint64_t wanted_at = 0;
+    std::uint64_t needed_at = 0;  ///< The last want() whose frame showed it.
 
     bool held() const { return decoding || surface || texture; }
   };
@@ -62,8 +63,9 @@ class PictureCache {
   /// Makes the texture of a decoded picture.
   SDL_Texture* upload(Entry& entry);
   Surface decode(int picture) const;
-  /// Decodes a picture marked as decoding, with `lock` released, and holds the result with `lock` taken again.
-  void finish(int picture, std::unique_lock<std::mutex>& lock);
+  bool large(int picture) const;
+  /// Decodes a picture that nobody has started, with `lock` released meanwhile, and holds the result.
+  void decodeHere(int picture, std::unique_lock<std::mutex>& lock);
   void work();
 
   SDL_Renderer* renderer_;
@@ -77,6 +79,7 @@ class PictureCache {
   std::deque<int> queue_;
   std::vector<int> wanted_;  ///< In the order of the last want().
   std::uint64_t round_ = 0;
+  int large_decoding_ = 0;
   bool closing_ = false;
   std::vector<std::jthread> workers_;
 };

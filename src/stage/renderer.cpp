@@ -10,8 +10,8 @@
 namespace stage {
 namespace {
 
-/// The cache's size at one pixel to a unit: some fifteen room pictures.
-constexpr float kCacheBytes = 32 << 20;
+/// The cache's size at one pixel to a unit: some twenty room pictures.
+constexpr float kCacheBytes = 42 << 20;
 constexpr Uint8 kDarkened = 210;
 constexpr SDL_Color kBorder{0x2b, 0x1a, 0x12, 0xff};
 
