@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "frame/transitions.h"
 #include "frame/values.h"
 
 namespace frame {
@@ -11,6 +12,12 @@ GameContainer::GameContainer(stage::Clip& clip)
       root_mc(clip.nearest<MainContent>()),
       save_room_name_("room" + std::to_string(root_mc.play_room_number)) {
   clip.onFrame(1, [this] { startMainSet(); });
+  // From the title, the play screen's first room is worth readying: it follows a tap or two later.
+  expectAlong(clip, {{"title", {"out_title", "out_title_load", "play"}},
+                     {"out_title", {"in_play", "play"}},
+                     {"out_title_load", {"in_play_load", "play"}},
+                     {"in_play", {"play"}},
+                     {"in_play_load", {"play"}}});
 }
 
 void GameContainer::startMainSet() {

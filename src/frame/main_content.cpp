@@ -5,6 +5,7 @@
 
 #include "frame/language.h"
 #include "frame/root.h"
+#include "frame/transitions.h"
 #include "frame/values.h"
 #include "platform/clock.h"
 
@@ -22,21 +23,14 @@ MainContent::MainContent(stage::Clip& clip)
       parent_mc(clip.nearest<Root>()),
       sounds_(parent_mc.platform().sound, share_obj) {
   clip.onFrame(1, [this] { startMainSet(); });
-  // Each part of the way names the parts that soon follow it, so that their pictures are ready before they show.
-  static const std::vector<std::pair<const char*, std::vector<const char*>>> kNext = {
-      {"load_data", {"in_title", "title"}},
-      {"in_title", {"title"}},
-      {"title", {"out_title"}},
-      {"out_title", {"in_play", "play"}},
-      {"in_play", {"play"}},
-      {"play", {"out_play", "back_title"}},
-      {"out_play", {"back_title", "title"}},
-      {"back_title", {"title", "out_title"}}};
-  for (const auto& [label, next] : kNext) {
-    std::vector<int> frames;
-    for (const char* each : next) frames.push_back(clip.def().frameOf(each).value_or(1));
-    clip.onFrame(label, [&clip, frames] { clip.expectFrames(frames, 1); });
-  }
+  expectAlong(clip, {{"load_data", {"in_title", "title"}},
+                     {"in_title", {"title"}},
+                     {"title", {"out_title"}},
+                     {"out_title", {"in_play", "play"}},
+                     {"in_play", {"play"}},
+                     {"play", {"out_play", "back_title"}},
+                     {"out_play", {"back_title", "title"}},
+                     {"back_title", {"title", "out_title"}}});
 }
 
 void MainContent::startMainSet() {

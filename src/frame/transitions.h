@@ -1,8 +1,23 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "stage/clip.h"
 
 namespace frame {
+
+/// Each label of a clip's way, with the labels that soon follow it.
+using Way = std::vector<std::pair<const char*, std::vector<const char*>>>;
+
+/// On each part of the way, tells the clip what follows, so that those pictures are ready before they show.
+inline void expectAlong(stage::Clip& clip, const Way& way) {
+  for (const auto& [label, next] : way) {
+    std::vector<int> frames;
+    for (const char* each : next) frames.push_back(clip.def().frameOf(each).value_or(1));
+    clip.onFrame(label, [&clip, frames] { clip.expectFrames(frames, 1); });
+  }
+}
 
 /// An animation that tells the `Owner` above it when it has reached its finishing frame, and stops there.
 template <class Owner>

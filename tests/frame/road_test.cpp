@@ -2,6 +2,7 @@
 
 #include "frame/frame_fixture.h"
 #include "frame/game_host.h"
+#include "stage/draw_list.h"
 
 namespace frame {
 namespace {
@@ -58,6 +59,21 @@ TEST_F(Road, GoesThroughItsLabelsToAGameAndBack) {
   EXPECT_THAT(labelsOf("content_mc"), ElementsAre("out_play", "back_title", "title"));
   EXPECT_THAT(sounds(), ElementsAre("se_carriage", "se_carriage"));
   EXPECT_FALSE(find("game_mc"));
+}
+
+TEST_F(Road, AGamesTitleForeseesTheRoomThatItsStartShows) {
+  boot();
+  enter(1);
+  const std::vector<int> ahead = stage::DrawList::foresee(app->stage());
+  for (const char* button : {"new_btn", "start_btn"}) {
+    tap(button);
+    settle();
+  }
+  std::vector<int> unforeseen;
+  stage::DrawList(app->stage()).forEach([&](const stage::Sprite& sprite) {
+    if (sprite.picture >= 0 && std::ranges::count(ahead, sprite.picture) == 0) unforeseen.push_back(sprite.picture);
+  });
+  EXPECT_THAT(unforeseen, IsEmpty());
 }
 
 TEST_F(Road, ReachesEveryTitleInBothLanguagesOnEveryScreen) {
