@@ -178,6 +178,13 @@ void PictureCache::work() {
     const int picture = *job;
     queue_.erase(job);
     decodeHere(picture, lock);
+    if (large(picture)) {
+      // The decoder's smaller buffers leave holes among what lasts. Their pages go back to the system here, or the
+      // memory taken would creep up from one game to the next.
+      lock.unlock();
+      malloc_trim(0);
+      lock.lock();
+    }
   }
 }
 
