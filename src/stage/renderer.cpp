@@ -34,6 +34,9 @@ SDL_Rect around(const Rect& rect) {
   return {left, top, int(std::ceil(rect.right())) + 1 - left, int(std::ceil(rect.bottom())) + 1 - top};
 }
 
+/// Neither turned nor mirrored, so that SDL copies it as a rectangle.
+bool plain(const Matrix& m) { return m.upright() && m.a > 0 && m.d > 0; }
+
 bool overlap(const SDL_Rect& a, const SDL_Rect& b) { return SDL_HasIntersection(&a, &b) == SDL_TRUE; }
 
 void include(SDL_Rect& area, const SDL_Rect& more) { SDL_UnionRect(&area, &more, &area); }
@@ -174,12 +177,11 @@ SDL_Rect Renderer::changedArea(const Shown& now) const {
 }
 
 bool Renderer::copiedAsIs(const Sprite& sprite) const {
-  const Matrix& m = sprite.matrix;
-  if (!m.upright() || m.a <= 0 || m.d <= 0) return false;
+  if (!plain(sprite.matrix)) return false;
   const auto [width, height] = sprite.flat    ? std::pair(sprite.flat->width, sprite.flat->height)
                                : sprite.image ? std::pair(sprite.image->width, sprite.image->height)
                                               : cache_->sizeOf(sprite.picture);
-  const SDL_Rect to = snapped(m * sprite.rect);
+  const SDL_Rect to = snapped(sprite.matrix * sprite.rect);
   return std::abs(to.w - width) <= 1 && std::abs(to.h - height) <= 1;
 }
 
@@ -204,17 +206,16 @@ void Renderer::draw(const Sprite& sprite, bool copied) {
   if (texture == nullptr) return;
 
   const Matrix& m = sprite.matrix;
-  const bool plain = m.upright() && m.a > 0 && m.d > 0;
   const bool opaque =
       sprite.flat ? sprite.flat->opaque : sprite.picture >= 0 && package_.pictures()[sprite.picture].opaque;
-  const bool solid = copied || (opaque && sprite.alpha >= 1 && plain);
+  const bool solid = copied || (opaque && sprite.alpha >= 1 && plain(m));
   const Uint8 light = sprite.darkened ? kDarkened : 255;
   SDL_RenderSetClipRect(renderer_, &scissor);
   SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(texture, Uint8(std::lround(std::min(sprite.alpha, 1.0f) * 255)));
   SDL_SetTextureColorMod(texture, light, light, light);
 
-  if (plain) {
+  if (plain(m)) {
     SDL_Rect to = snapped(m * sprite.rect);
     // Rounding may differ by a pixel from the texture's size. A stretch for that would be slow and would blur.
     // This is what copiedAsIs() counts as pixel for pixel.

@@ -58,6 +58,8 @@ SdlWindow::SdlWindow(const char* title, ScreenSize shape) {
       throw std::runtime_error(std::string("the window cannot be opened: ") + SDL_GetError());
     }
   }
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_ShowWindow(window_.get());
   SDL_StopTextInput();
   hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
@@ -101,8 +103,7 @@ ScreenSize SdlWindow::size() const {
 }
 
 void SdlWindow::present(const SDL_Rect& changed) {
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer_.get(), &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) {
+  if (!software_) {
     SDL_RenderPresent(renderer_.get());
     return;
   }

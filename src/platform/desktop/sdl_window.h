@@ -43,6 +43,7 @@ class SdlWindow final : public Window {
   std::unique_ptr<SDL_Window, Free> window_;
   std::unique_ptr<SDL_Renderer, Free> renderer_;
   std::unique_ptr<SDL_Cursor, Free> hand_;
+  bool software_ = false;  ///< Whether the renderer draws into the window's own picture.
   bool hand_shown_ = false;
   bool active_ = true;
 };
