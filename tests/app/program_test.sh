@@ -157,6 +157,18 @@ KeepsAnItemThroughAKill() {
   ! shows empty_bar.png "${width}x$height+$x+$y" || fail "the knife's slot looks empty"
 }
 
+# With no sound device, the sound library underneath has its say on the terminal unless it is kept quiet. A
+# configuration that names no card stands for a machine without one, whatever this machine has.
+StartsQuietlyWithNoSoundDevice() {
+  start_display 720x1280
+  : >"$scratch/no_cards.conf"
+  SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=$scratch/no_cards.conf start_app "$build/tartuvo" 2>"$scratch/said"
+  expect_answer_to_clicks
+  local said
+  said=$(<"$scratch/said")
+  [[ $said == "tartuvo: "*"sound"* && $said != *$'\n'* ]] || fail "expected one line about the sound, got: $said"
+}
+
 SaysWhyItCannotStart() {
   expect_refusal "$build/tartuvo" "no display"
   mkdir "$scratch/copy"

@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -14,6 +16,18 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 2048;
 
 int mixerVolume(double volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+
+/// The sound library under SDL writes its complaints to the terminal, eight lines of them where there is no sound card.
+/// A program that merely finds no device has nothing to complain of, so they are dropped, and the constructor says it
+/// once in words of its own.
+void ignoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+bool openDevice() {
+  snd_lib_error_set_handler(&ignoreComplaint);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  Mix_Init(MIX_INIT_OGG);
+  return Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
+}
 
 }  // namespace
 
@@ -35,11 +49,11 @@ struct MixerSound::Music {
   Channel channel;
 };
 
-MixerSound::MixerSound(std::filesystem::path folder) : folder_(std::move(folder)) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  Mix_Init(MIX_INIT_OGG);
-  open_ = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
-  if (!open_) return;
+MixerSound::MixerSound(std::filesystem::path folder) : folder_(std::move(folder)), open_(openDevice()) {
+  if (!open_) {
+    std::fputs("tartuvo: no sound device was found, so the game is silent\n", stderr);
+    return;
+  }
   Mix_AllocateChannels(kVoices);
   effects_ = std::async(std::launch::async, [this] { return std::make_unique<Effects>(folder_); });
 }

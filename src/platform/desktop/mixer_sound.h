@@ -10,7 +10,8 @@
 namespace platform {
 
 /// Sound through SDL_mixer, from the files NAME.ogg of one folder. Effects, whose names begin with "se_", are decoded
-/// in the background at the start; music is streamed. Without a sound device it is silent, and gives out Channel::none.
+/// in the background at the start; music is streamed. Without a sound device it is silent, says so in one line on
+/// the terminal, and gives out Channel::none.
 class MixerSound final : public Sound {
  public:
   explicit MixerSound(std::filesystem::path folder);
