@@ -4,14 +4,20 @@
 #include <SDL_image.h>
 #include <webp/decode.h>
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "platform/surface.h"
 
 namespace platform {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr std::int64_t kMostPixels = 2048 * 2048;
 constexpr std::int64_t kLongestSide = 4096;
+/// A progressive JPEG takes ten or so. Each is a pass over the whole picture, and a file can repeat one endlessly.
+constexpr int kMostScans = 64;
 
 /// What a file says of itself. A few bytes can claim gigabytes, so this is read before a decoder sees them.
 struct Header {
@@ -65,9 +71,28 @@ Header gifHeader(std::string_view bytes) {
   return {IMG_LoadGIF_RW, littleEndian16(bytes, at + 5), littleEndian16(bytes, at + 7)};
 }
 
+/// Walks the segments, and through the coded data of each scan to the marker after it.
+int scansOf(std::string_view bytes) {
+  int scans = 0;
+  for (std::size_t at = 2; at + 1 < bytes.size() && scans <= kMostScans;) {
+    const std::size_t marker = byteAt(bytes, at + 1);
+    if (byteAt(bytes, at) != 0xFF || marker == 0xFF) {
+      ++at;
+    } else if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+      at += 2;  // A coded 0xFF, or a marker with no length.
+    } else if (marker == 0xD9) {
+      break;  // The end of the picture.
+    } else {
+      scans += marker == 0xDA;
+      at += 2 + bigEndian(bytes, at + 2, 2);
+    }
+  }
+  return scans;
+}
+
 Header readHeader(std::string_view bytes) {
   if (bytes.starts_with("\x89PNG")) return pngHeader(bytes);
-  if (bytes.starts_with("\xFF\xD8")) return jpegHeader(bytes);
+  if (bytes.starts_with("\xFF\xD8")) return scansOf(bytes) <= kMostScans ? jpegHeader(bytes) : Header{};
   if (bytes.starts_with("GIF8")) return gifHeader(bytes);
   int width = 0, height = 0;
   if (!WebPGetInfo(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &width, &height)) return {};
@@ -109,6 +134,67 @@ Image resized(const Image& image, int width, int height) {
   Image result{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
   stretch(*surfaceOver(image), *surfaceOver(result));
   return result;
+}
+
+Image reducedTo(Image image, PictureBox box) {
+  int width = std::clamp(image.width, 1, std::max(box.width, 1));
+  int height = std::clamp(image.height, 1, std::max(box.height, 1));
+  if (box.keep_shape) {
+    const double scale = std::min(double(width) / image.width, double(height) / image.height);
+    width = std::max(1, static_cast<int>(std::lround(image.width * scale)));
+    height = std::max(1, static_cast<int>(std::lround(image.height * scale)));
+  }
+  if (width == image.width && height == image.height) return image;
+  return resized(image, width, height);
+}
+
+void put(WireWriter& writer, const Image& image) {
+  writer.put(image.width).put(image.height);
+  writer.put({reinterpret_cast<const char*>(image.pixels.data()), image.pixels.size() * sizeof image.pixels[0]});
+}
+
+std::optional<Image> readImage(WireReader& reader) {
+  Image image{static_cast<int>(reader.number()), static_cast<int>(reader.number())};
+  const std::string_view pixels = reader.text();
+  const auto count = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+  const auto fits = [](int side) { return side >= 0 && side <= 1 << 16; };
+  if (!reader.ok() || !fits(image.width) || !fits(image.height) || pixels.size() != count * sizeof(std::uint32_t)) {
+    return std::nullopt;
+  }
+  image.pixels.resize(count);
+  std::memcpy(image.pixels.data(), pixels.data(), pixels.size());
+  return image;
+}
+
+namespace {
+
+std::optional<std::string> decodeAndReduce(std::string_view input) {
+  WireReader reader(input);
+  const PictureBox box{static_cast<int>(reader.number()), static_cast<int>(reader.number()), reader.number() != 0};
+  const std::string_view bytes = reader.text();
+  std::optional<Image> picture = reader.ok() ? decodeImage(bytes) : std::nullopt;
+  if (!picture) return std::nullopt;
+  WireWriter writer;
+  put(writer, reducedTo(std::move(*picture), box));
+  return std::move(writer).finish();
+}
+
+}  // namespace
+
+/// The slowest picture, four million pixels of noise, takes 0.45 s here as a progressive JPEG and 0.25 s as a PNG, and
+/// 90 MB at the most, the worker's libraries included.
+const Work::Kind kPictureWork{"picture", decodeAndReduce, 5s, 128 << 20};
+
+Work::Job decodeElsewhere(Work& work, std::string bytes, PictureBox box,
+                          std::function<void(std::optional<Image>)> done) {
+  WireWriter input;
+  input.put(box.width).put(box.height).put(box.keep_shape).put(bytes);
+  return work.start(kPictureWork, std::move(input).finish(),
+                    [done = std::move(done)](const std::optional<std::string>& result) {
+                      if (!result) return done(std::nullopt);
+                      WireReader reader(*result);
+                      done(readImage(reader));
+                    });
 }
 
 }  // namespace platform

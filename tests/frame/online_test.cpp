@@ -62,7 +62,7 @@ struct Online : FrameTest {
 
   /// The queries sent to a path so far.
   std::vector<std::string> queries(const std::string& path) {
-    outside::finishDownloads(world->http);
+    outside::finishDownloads(world->http, world->work);
     std::vector<std::string> all;
     for (const auto& request : server.requests(path)) all.push_back(request.target.substr(path.size()));
     return all;

@@ -103,8 +103,16 @@ std::vector<WebServer::Request> WebServer::requests(const std::string& prefix) c
   return found;
 }
 
+void finishDownloads(platform::Http& http, platform::Work& work) {
+  for (; http.busy() || work.busy(); std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
+    http.poll();
+    work.poll();
+  }
+}
+
 void finishDownloads(platform::Http& http) {
-  for (; http.busy(); std::this_thread::sleep_for(std::chrono::milliseconds(1))) http.poll();
+  platform::InlineWork none;
+  finishDownloads(http, none);
 }
 
 }  // namespace outside

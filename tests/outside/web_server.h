@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/desktop/curl_http.h"
+#include "platform/work.h"
 
 namespace outside {
 
@@ -46,7 +47,8 @@ class WebServer {
   std::unique_ptr<State> state_;
 };
 
-/// Polls until every download is over.
+/// Polls until every download, and the work on what they brought, is over.
+void finishDownloads(platform::Http& http, platform::Work& work);
 void finishDownloads(platform::Http& http);
 
 }  // namespace outside

@@ -24,10 +24,10 @@ TEST(HtmlPage, NamesWhatItLacksThenDrawsItAndFindsItsLinks) {
   source.resources = {
       {"https://maker.example/app/a.png", outside::png(kRed)},
       {"https://maker.example/look.css", "@import url(look.css); body { margin: 0; background: #00f }"}};
-  HtmlPage page(source, {200, 60, 2});
-  EXPECT_EQ(page.title(), "News");
-  EXPECT_THAT(page.missing(), testing::IsEmpty());
-  const Image picture = page.draw();
+  const BuiltPage page = HtmlPage(source, {200, 60, 2}).build();
+  EXPECT_EQ(page.title, "News");
+  EXPECT_THAT(page.missing, testing::IsEmpty());
+  const Image& picture = page.image;
   ASSERT_EQ(picture.width, 400);
   EXPECT_EQ(picture.pixels[40 * 400 + 76], kRed);
   EXPECT_EQ(picture.pixels[40 * 400 + 84], kBlue);
@@ -38,7 +38,7 @@ TEST(HtmlPage, NamesWhatItLacksThenDrawsItAndFindsItsLinks) {
 
 TEST(HtmlPage, SetsTextInBothScripts) {
   const auto drawn = [](const std::string& text) {
-    return HtmlPage({kUrl, "<body style='color: #0f0; font-size: 48px'>" + text}, {200, 80}).draw().pixels;
+    return HtmlPage({kUrl, "<body style='color: #0f0; font-size: 48px'>" + text}, {200, 80}).build().image.pixels;
   };
   EXPECT_THAT(drawn("New"), testing::Contains(kGreen));
   EXPECT_NE(drawn("新"), drawn("作")) << "as two boxes for missing letters would be";
@@ -60,8 +60,9 @@ TEST(HtmlPage, SurvivesPagesThatAskTooMuch) {
            // The parser itself would abort on this.
            std::string("<table><svg ><select><title><select><th>"),
        }) {
-    HtmlPage page({kUrl, body, {{"https://maker.example/a.png", outside::png(kWhite)}}}, {200, 60});
-    EXPECT_EQ(page.draw().pixels.size(), 200u * 60);
+    const BuiltPage page =
+        HtmlPage({kUrl, body, {{"https://maker.example/a.png", outside::png(kWhite)}}}, {200, 60}).build();
+    EXPECT_EQ(page.image.pixels.size(), 200u * 60);
     EXPECT_EQ(page.linkAt(10, 10), "");
   }
 }

@@ -19,7 +19,8 @@ class CurlHttp::Transfer {
     curl_easy_setopt(easy_, CURLOPT_URL, request.url.c_str());
     if (request.form) curl_easy_setopt(easy_, CURLOPT_COPYPOSTFIELDS, request.form->c_str());
     curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A redirect may make an address secure, never the other way.
+    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(options.longest_download.count()));
