@@ -14,8 +14,10 @@ constexpr char kUrl[] = "https://maker.example/app/header.php?c=1";
 std::string repeated(const std::string& text, int times) { return times ? text + repeated(text, times - 1) : ""; }
 
 TEST(HtmlPage, NamesWhatItLacksThenDrawsItAndFindsItsLinks) {
+  // What follows a NUL is as much the page as what comes before.
   PageSource source{kUrl, R"(<title> News </title><link rel="stylesheet" href="/look.css">
-      <script>document.title = "Other"</script>
+      <script>document.title = "Other"</script>)" +
+                              std::string(1, '\0') + R"(
       <body><a href="market://details?id=a.b"><img src="a.png" width="40" height="40"></a><a
           href="more?x=1"><img src="file:///etc/passwd" width="40" height="40"></a>)"};
   EXPECT_THAT(HtmlPage(source, {200, 60}).missing(),
@@ -23,10 +25,11 @@ TEST(HtmlPage, NamesWhatItLacksThenDrawsItAndFindsItsLinks) {
 
   source.resources = {
       {"https://maker.example/app/a.png", outside::png(kRed)},
-      {"https://maker.example/look.css", "@import url(look.css); body { margin: 0; background: #00f }"}};
+      {"https://maker.example/look.css",
+       "@import url(look.css); @import 'a.css'; @import \"b.css\"; body { margin: 0; background: #00f }"}};
   const BuiltPage page = HtmlPage(source, {200, 60, 2}).build();
   EXPECT_EQ(page.title, "News");
-  EXPECT_THAT(page.missing, testing::IsEmpty());
+  EXPECT_THAT(page.missing, testing::ElementsAre("https://maker.example/a.css", "https://maker.example/b.css"));
   const Image& picture = page.image;
   ASSERT_EQ(picture.width, 400);
   EXPECT_EQ(picture.pixels[40 * 400 + 76], kRed);
