@@ -19,7 +19,7 @@ TEST(HtmlPage, NamesWhatItLacksThenDrawsItAndFindsItsLinks) {
       <script>document.title = "Other"</script>)" +
                               std::string(1, '\0') + R"(
       <body><a href="market://details?id=a.b"><img src="a.png" width="40" height="40"></a><a
-          href="more?x=1"><img src="file:///etc/passwd" width="40" height="40"></a>)"};
+          href="more?x=1"><img src="file:///etc/passwd" width="40" height="40"></a><a href="text">Text</a>)"};
   EXPECT_THAT(HtmlPage(source, {200, 60}).missing(),
               testing::ElementsAre("https://maker.example/app/a.png", "https://maker.example/look.css"));
 
@@ -36,7 +36,8 @@ TEST(HtmlPage, NamesWhatItLacksThenDrawsItAndFindsItsLinks) {
   EXPECT_EQ(picture.pixels[40 * 400 + 84], kBlue);
   EXPECT_EQ(page.linkAt(20, 20), "market://details?id=a.b");
   EXPECT_EQ(page.linkAt(60, 20), "https://maker.example/app/more?x=1");
-  EXPECT_EQ(page.linkAt(150, 20), "");
+  EXPECT_EQ(page.linkAt(95, 20), "https://maker.example/app/text");
+  EXPECT_EQ(page.linkAt(180, 20), "");
 }
 
 TEST(HtmlPage, SetsTextInBothScripts) {
