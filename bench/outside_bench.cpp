@@ -2,7 +2,6 @@
 // thread that draws and takes taps is held up at a time, and the memory that the game and its workers take.
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -49,7 +48,7 @@ void serveWell(outside::WebServer& server) {
 std::string page(const std::string& body) { return std::string("<title>") + kTitle + "</title><body>" + body; }
 
 const std::string& endlessScans() {
-  static const std::string bytes = outside::progressiveJpeg(256, 256, 1000);
+  static const std::string bytes = outside::progressiveJpeg(2048, 2048, 1000);
   return bytes;
 }
 
@@ -98,17 +97,21 @@ const std::map<std::string, std::function<void(outside::WebServer&)>> kCases = {
 
 double milliseconds(Time::duration span) { return std::chrono::duration<double, std::milli>(span).count(); }
 
+/// The peak of a process's memory, in megabytes, since it started or last cleared it.
+double peakOf(const std::string& process) {
+  std::ifstream status("/proc/" + process + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
+
 /// The largest peak so far of a worker that is still there, in megabytes. A worker's own count begins when it starts
 /// afresh, unlike the system's count for children, which begins with the app's.
 double largestChild() {
   std::ifstream children("/proc/self/task/" + std::to_string(getpid()) + "/children");
   double largest = 0;
-  for (pid_t child; children >> child;) {
-    std::ifstream status("/proc/" + std::to_string(child) + "/status");
-    for (std::string line; std::getline(status, line);) {
-      if (line.starts_with("VmHWM:")) largest = std::max(largest, std::stod(line.substr(6)) / 1024);
-    }
-  }
+  for (pid_t child; children >> child;) largest = std::max(largest, peakOf(std::to_string(child)));
   return largest;
 }
 
@@ -130,18 +133,22 @@ void OutsideWork(benchmark::State& state, const std::string& name) {
   platform::HeadlessPlatform world(store, {{1080, 1920}, "en"}, server.trusted(), {settings.ad_host});
   const stage::Package package(platform::packageFolder() / stage::Package::kFileName);
 
-  double longest_outside = 0, longest_tick = 0, longest_tap = 0, worker_peak = 0;
+  // From here on: the server's answers, made above, are no part of the game's peak.
+  std::ofstream("/proc/self/clear_refs") << "5";
+  double longest_http = 0, longest_outside = 0, longest_tick = 0, longest_tap = 0, worker_peak = 0;
   for (auto _ : state) {
     app::App app(world.platform(), settings, package);
     stage::Stage& stage = app.stage();
     const Time::time_point start = Time::now();
     for (Time::time_point next = start; Time::now() - start < kStay; next += kTick) {
       std::this_thread::sleep_until(next);
+      // As App::tick() does, in two parts.
       Time::time_point before = Time::now();
       world.http.poll();
+      longest_http = std::max(longest_http, milliseconds(Time::now() - before));
       world.work.poll();
       longest_outside = std::max(longest_outside, milliseconds(Time::now() - before));
-      app.tick();
+      stage.tick();
       longest_tick = std::max(longest_tick, milliseconds(Time::now() - before));
       worker_peak = std::max(worker_peak, largestChild());
       if ((next - start) % 500ms >= kTick) continue;
@@ -156,13 +163,8 @@ void OutsideWork(benchmark::State& state, const std::string& name) {
       longest_tap = std::max(longest_tap, milliseconds(Time::now() - before));
     }
   }
-  rusage own{};
-  getrusage(RUSAGE_SELF, &own);
-  state.counters = {{"outside_ms", longest_outside},
-                    {"tick_ms", longest_tick},
-                    {"tap_ms", longest_tap},
-                    {"peak_MB", double(own.ru_maxrss) / 1024},
-                    {"worker_peak_MB", worker_peak}};
+  state.counters = {{"http_ms", longest_http}, {"outside_ms", longest_outside}, {"tick_ms", longest_tick},
+                    {"tap_ms", longest_tap},   {"peak_MB", peakOf("self")},     {"worker_peak_MB", worker_peak}};
 }
 
 const bool registered = [] {

@@ -5,7 +5,6 @@
 #include <jpeglib.h>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 
 #include "outside/scratch_folder.h"
 #include "platform/surface.h"
@@ -44,10 +43,9 @@ std::string progressiveJpeg(int width, int height, int repeats) {
   jpeg_set_defaults(&encoder);
   jpeg_simple_progression(&encoder);
   jpeg_start_compress(&encoder, TRUE);
-  std::minstd_rand noise(1);
-  std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3);
+  // Grey, so that each scan takes a few bytes, however large the picture.
+  std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3, 128);
   while (encoder.next_scanline < encoder.image_height) {
-    for (unsigned char& value : row) value = static_cast<unsigned char>(noise());
     JSAMPROW rows[] = {row.data()};
     jpeg_write_scanlines(&encoder, rows, 1);
   }
