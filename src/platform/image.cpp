@@ -99,25 +99,52 @@ Header readHeader(std::string_view bytes) {
   return {IMG_LoadWEBP_RW, width, height};
 }
 
+/// In ARGB. The decoder's own surface goes before a copy is made of it.
+Surface decodedSurface(std::string_view bytes) {
+  const auto [decode, width, height] = readHeader(bytes);
+  if (width < 1 || height < 1 || width > kLongestSide || height > kLongestSide || width * height > kMostPixels) {
+    return nullptr;
+  }
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!source) return nullptr;
+  Surface decoded(decode(source));
+  SDL_RWclose(source);
+  if (!decoded || decoded->format->format == SDL_PIXELFORMAT_ARGB8888) return decoded;
+  return Surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+/// No larger than the box.
+ScreenSize reducedSize(int width, int height, PictureBox box) {
+  ScreenSize size{std::clamp(width, 1, std::max(box.width, 1)), std::clamp(height, 1, std::max(box.height, 1))};
+  if (box.keep_shape) {
+    const double scale = std::min(double(size.width) / width, double(size.height) / height);
+    size = {std::max(1, static_cast<int>(std::lround(width * scale))),
+            std::max(1, static_cast<int>(std::lround(height * scale)))};
+  }
+  return size;
+}
+
 }  // namespace
 
 std::optional<Image> decodeImage(std::string_view bytes) {
-  const auto [decode, width, height] = readHeader(bytes);
-  if (width < 1 || height < 1 || width > kLongestSide || height > kLongestSide || width * height > kMostPixels) {
-    return std::nullopt;
-  }
+  return decodeImage(bytes, {static_cast<int>(kLongestSide), static_cast<int>(kLongestSide)});
+}
 
-  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!source) return std::nullopt;
-  const Surface decoded(decode(source));
-  SDL_RWclose(source);
-  if (!decoded) return std::nullopt;
-  const Surface argb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+std::optional<Image> decodeImage(std::string_view bytes, PictureBox box, ScreenSize* whole) {
+  const Surface argb = decodedSurface(bytes);
   if (!argb) return std::nullopt;
-
-  // Rows of 32-bit pixels have no padding.
-  const auto* pixels = static_cast<const std::uint32_t*>(argb->pixels);
-  return Image{argb->w, argb->h, {pixels, pixels + argb->w * argb->h}};
+  if (whole) *whole = {argb->w, argb->h};
+  const ScreenSize size = reducedSize(argb->w, argb->h, box);
+  Image image{size.width, size.height};
+  if (size.width == argb->w && size.height == argb->h) {
+    // Rows of 32-bit pixels have no padding.
+    const auto* pixels = static_cast<const std::uint32_t*>(argb->pixels);
+    image.pixels.assign(pixels, pixels + argb->w * argb->h);
+  } else {
+    image.pixels.resize(static_cast<std::size_t>(size.width) * size.height);
+    stretch(*argb, *surfaceOver(image));
+  }
+  return image;
 }
 
 void stretch(SDL_Surface& from, SDL_Surface& to) {
@@ -134,18 +161,6 @@ Image resized(const Image& image, int width, int height) {
   Image result{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
   stretch(*surfaceOver(image), *surfaceOver(result));
   return result;
-}
-
-Image reducedTo(Image image, PictureBox box) {
-  int width = std::clamp(image.width, 1, std::max(box.width, 1));
-  int height = std::clamp(image.height, 1, std::max(box.height, 1));
-  if (box.keep_shape) {
-    const double scale = std::min(double(width) / image.width, double(height) / image.height);
-    width = std::max(1, static_cast<int>(std::lround(image.width * scale)));
-    height = std::max(1, static_cast<int>(std::lround(image.height * scale)));
-  }
-  if (width == image.width && height == image.height) return image;
-  return resized(image, width, height);
 }
 
 void put(WireWriter& writer, const Image& image) {
@@ -172,17 +187,17 @@ std::optional<std::string> decodeAndReduce(std::string_view input) {
   WireReader reader(input);
   const PictureBox box{static_cast<int>(reader.number()), static_cast<int>(reader.number()), reader.number() != 0};
   const std::string_view bytes = reader.text();
-  std::optional<Image> picture = reader.ok() ? decodeImage(bytes) : std::nullopt;
+  const std::optional<Image> picture = reader.ok() ? decodeImage(bytes, box) : std::nullopt;
   if (!picture) return std::nullopt;
   WireWriter writer;
-  put(writer, reducedTo(std::move(*picture), box));
+  put(writer, *picture);
   return std::move(writer).finish();
 }
 
 }  // namespace
 
-/// The slowest picture, four million pixels of noise, takes 0.45 s here as a progressive JPEG and 0.25 s as a PNG, and
-/// 90 MB at the most, the worker's libraries included.
+/// The slowest picture, four million pixels of noise, takes 0.35 s here as a progressive JPEG and 0.25 s as a PNG, and
+/// 70 MB at the most, the worker's libraries included.
 const Work::Kind kPictureWork{"picture", decodeAndReduce, 5s, 128 << 20};
 
 Work::Job decodeElsewhere(Work& work, std::string bytes, PictureBox box,

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/device.h"
 #include "platform/wire.h"
 #include "platform/work.h"
 
@@ -33,8 +34,8 @@ std::optional<Image> decodeImage(std::string_view bytes);
 /// A smoothed copy at another size, which must not be empty.
 Image resized(const Image& image, int width, int height);
 
-/// No larger than the box: the picture itself if it fits.
-Image reducedTo(Image image, PictureBox box);
+/// The same, reduced at once to the box, so that no more of it is ever kept; `whole` is given its own size.
+std::optional<Image> decodeImage(std::string_view bytes, PictureBox box, ScreenSize* whole = nullptr);
 
 /// Decodes a file from outside and reduces it, as work, which fails for anything that decodeImage() refuses.
 Work::Job decodeElsewhere(Work& work, std::string bytes, PictureBox box,
