@@ -43,6 +43,7 @@ void HeaderStrip::chooseLayout() {
   header_mc.setVisible(layout != nullptr);
   header_mc.show(layout ? layout : "full");
   header_mc.expectFrames({});
+  // The page's place, as the frame that shows it gives it, so that each load builds it for that place.
   view_mc().show("webview");
   page_rect_ = view_mc().bounds();
   if (layout) return view_mc().show(1);
