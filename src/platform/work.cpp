@@ -6,7 +6,7 @@
 namespace platform {
 
 Work::Job InlineWork::start(const Kind& kind, std::string input, Completion completion) {
-  auto piece = std::make_shared<Piece>(&kind, std::move(input), std::move(completion));
+  auto piece = std::make_shared<Piece>(Piece{&kind, std::move(input), std::move(completion)});
   pieces_.push_back(piece);
   return piece;
 }
