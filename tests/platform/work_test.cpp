@@ -30,5 +30,16 @@ TEST(Work, DecodesAndReducesInAWorkerOrInline) {
   }
 }
 
+TEST(Work, StopsAWorkerThatOverrunsItsTimeOrItsMemory) {
+  const std::string large = outside::png(outside::kRed, 2048, 2048);
+  ProcessWork unhurried(TARTUVO_WORK_PROGRAM);
+  ASSERT_TRUE(decodedBy(unhurried, large, {10, 10}));
+  ProcessWork hurried(TARTUVO_WORK_PROGRAM, std::chrono::milliseconds(1));
+  EXPECT_FALSE(decodedBy(hurried, large, {10, 10}));
+  if (!ProcessWork::limitsMemory()) return;
+  ProcessWork cramped(TARTUVO_WORK_PROGRAM, {}, 8 << 20);
+  EXPECT_FALSE(decodedBy(cramped, large, {10, 10}));
+}
+
 }  // namespace
 }  // namespace platform

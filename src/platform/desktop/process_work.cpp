@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -78,7 +79,9 @@ class ProcessWork::Worker {
       posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
       posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
       const std::string program = owner.program_;
-      char* const arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>(kind.name), nullptr};
+      const std::string memory = owner.memory_ ? std::to_string(*owner.memory_) : "";
+      char* const arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>(kind.name),
+                                 memory.empty() ? nullptr : const_cast<char*>(memory.c_str()), nullptr};
       if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, arguments, environ) != 0) pid_ = -1;
       posix_spawn_file_actions_destroy(&actions);
       close(out[1]);
@@ -151,8 +154,11 @@ class ProcessWork::Worker {
   bool closed_ = false;
 };
 
-ProcessWork::ProcessWork(std::filesystem::path program, std::optional<std::chrono::milliseconds> deadline)
-    : program_(std::move(program)), deadline_(deadline) {}
+ProcessWork::ProcessWork(std::filesystem::path program, std::optional<std::chrono::milliseconds> deadline,
+                         std::optional<std::size_t> memory)
+    : program_(std::move(program)), deadline_(deadline), memory_(memory) {}
+
+bool ProcessWork::limitsMemory() { return !kSanitized; }
 
 ProcessWork::~ProcessWork() {
   for (const auto& entry : workers_) {
@@ -184,7 +190,7 @@ int serveWork(int argc, char** argv, std::initializer_list<const Work::Kind*> ki
   // Dies with the app, which alone would stop it otherwise.
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   const auto kind = std::ranges::find_if(
-      kinds, [&](const Work::Kind* each) { return argc == 2 && std::strcmp(each->name, argv[1]) == 0; });
+      kinds, [&](const Work::Kind* each) { return (argc == 2 || argc == 3) && std::strcmp(each->name, argv[1]) == 0; });
   if (kind == kinds.end()) {
     std::fprintf(stderr, "%s: this program works only for the game\n", argc > 0 ? argv[0] : "");
     return 2;
@@ -193,7 +199,8 @@ int serveWork(int argc, char** argv, std::initializer_list<const Work::Kind*> ki
   // In case the app can no longer kill it.
   limit(RLIMIT_CPU, static_cast<rlim_t>(std::chrono::ceil<std::chrono::seconds>((*kind)->deadline).count() + 1));
   // The sanitizers' shadow takes terabytes of addresses, which it never uses.
-  if (!kSanitized) limit(RLIMIT_AS, addressSpace() + (*kind)->memory);
+  const std::size_t memory = argc == 3 ? std::strtoull(argv[2], nullptr, 10) : (*kind)->memory;
+  if (!kSanitized) limit(RLIMIT_AS, addressSpace() + memory);
 
   std::string input;
   char buffer[1 << 16];
