@@ -107,6 +107,9 @@ struct CurlHttp::Network {
       curl_multi_poll(multi.get(), nullptr, 0, 1000, nullptr);
     }
     while (!running.empty()) end(running.begin()->first);
+    // Those that came too late to start.
+    const std::scoped_lock lock(mutex);
+    for (const auto& state : added) curl_easy_cleanup(state->easy);
   }
 
   static void finish(State& state, CURLcode result) {
