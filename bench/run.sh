@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Measures the app with the software renderer at 720 x 1120, and then the build. Name some to run only those:
-# FirstPicture, StillScreen, Memory, Walkthroughs (some ten minutes), Build. Keep the machine quiet meanwhile.
+# FirstPicture, StillScreen, Memory, Walkthroughs (some ten minutes), OutsideWork (about a minute), Build. Keep the
+# machine quiet meanwhile.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-(($#)) || set -- FirstPicture StillScreen Memory Walkthroughs Build
+(($#)) || set -- FirstPicture StillScreen Memory Walkthroughs OutsideWork Build
 
 scripts/setup.sh app test
 cmake --preset release -DBUILD_TESTING=ON >/dev/null
@@ -35,6 +36,11 @@ measure_build() (
 for name in "$@"; do
   if [[ $name == Build ]]; then
     measure_build
+  elif [[ $name == OutsideWork ]]; then
+    # Each answer in a process of its own, so that each peak is its own.
+    for case in $(build/release/tartuvo-bench --benchmark_list_tests --benchmark_filter='^OutsideWork/'); do
+      XDG_DATA_HOME=$scratch/data build/release/tartuvo-bench --benchmark_filter="^$case\$" 2>&1 | grep "^$case"
+    done
   else
     XDG_DATA_HOME=$scratch/data SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 720x1120x24' \
       build/release/tartuvo-bench --benchmark_filter="^$name" 2>&1 | grep "^$name"

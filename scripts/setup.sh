@@ -6,8 +6,8 @@ declare -A groups=(
   [app]="build-essential cmake ninja-build pkg-config ca-certificates xdg-utils libsdl2-dev libsdl2-image-dev
          libsdl2-mixer-dev libsdl2-ttf-dev libasound2-dev libcurl4-openssl-dev libpugixml-dev nlohmann-json3-dev
          liblitehtml-dev librsvg2-dev libwebp-dev libgumbo-dev fonts-quicksand fonts-motoya-l-maruberi"
-  [test]="clang-format libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev xvfb xauth xdotool
-          imagemagick"
+  [test]="clang-format libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev libjpeg62-turbo-dev
+          xvfb xauth xdotool imagemagick"
   [fuzz]="clang libclang-rt-dev llvm"
   [sound]="abcmidi fluidsynth fluid-soundfont-gm sox"
 )

@@ -2,6 +2,7 @@
 
 #include "games/games.h"
 #include "platform/http.h"
+#include "platform/work.h"
 
 namespace app {
 
@@ -17,10 +18,13 @@ App::App(const platform::Platform& platform, platform::Settings settings, const 
 
 void App::tick() {
   context_.platform.http.poll();
+  context_.platform.work.poll();
   stage_.tick();
 }
 
-bool App::needsTicks() const { return stage_.needsTicks() || context_.platform.http.busy(); }
+bool App::needsTicks() const {
+  return stage_.needsTicks() || context_.platform.http.busy() || context_.platform.work.busy();
+}
 
 void App::deactivate() {
   stage_.pointerLeave();

@@ -72,6 +72,16 @@ void AdControl::showBanner(const platform::Image& picture, platform::Ads::Banner
   showCopy(ads_mc["banner_mc"], picture, kind == platform::Ads::Banner::smart ? kSmartBanner : kStandardBanner);
 }
 
+platform::PictureBox AdControl::bannerBox(platform::Ads::Banner kind) const {
+  return boxOnScreen(ads_mc, kind == platform::Ads::Banner::smart ? kSmartBanner : kStandardBanner);
+}
+
+platform::PictureBox AdControl::interstitialBox() const {
+  platform::PictureBox box = boxOnScreen(ads_mc, ads_mc.stage().visibleArea());
+  box.keep_shape = true;
+  return box;
+}
+
 void AdControl::showInterstitial(const platform::Image& picture) {
   stage::Clip& interstitial_mc = ads_mc["interstitial_mc"];
   interstitial_mc.show("show");

@@ -34,6 +34,8 @@ class AdControl final : private platform::Ads::Display {
   void adnetErrorTimerCheck();
   void showBanner(const platform::Image& picture, platform::Ads::Banner kind) override;
   void showInterstitial(const platform::Image& picture) override;
+  platform::PictureBox bannerBox(platform::Ads::Banner kind) const override;
+  platform::PictureBox interstitialBox() const override;
 
   stage::Clip& ads_mc;
   const Context& context_;

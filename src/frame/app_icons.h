@@ -7,6 +7,8 @@ namespace frame {
 /// A set of icon buttons, `app1_btn` and on.
 struct IconRow {
   static constexpr float kSize = 48;
+  /// The largest that a first icon is drawn.
+  static constexpr float kLargestSize = 72;
 
   int buttons = 0;
   float first_size = kSize;

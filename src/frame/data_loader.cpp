@@ -1,5 +1,7 @@
 #include "frame/data_loader.h"
 
+#include "frame/app_icons.h"
+#include "frame/pictures.h"
 #include "platform/url.h"
 
 namespace frame {
@@ -9,7 +11,10 @@ DataLoader::DataLoader(stage::Clip& clip)
   clip.onFrame(1, [this] { startDataLoadSet(); });
   clip.onFrame(20, [this] { goTitleCheck(); });
   // A removed controller lingers until the next tick, and an answer in that time must change nothing.
-  clip.onRemoved(this, [this] { downloads_.clear(); });
+  clip.onRemoved(this, [this] {
+    downloads_.clear();
+    jobs_.clear();
+  });
 }
 
 void DataLoader::startDataLoadSet() {
@@ -22,8 +27,13 @@ void DataLoader::startDataLoadSet() {
       parent_mc.platform().http.fetch(request, [this](auto answer) { startFileLoadComplete(answer); }));
 }
 
-void DataLoader::startFileLoadComplete(const std::optional<platform::Http::Answer>& answer) {
-  const std::optional<SettingsAnswer> settings = answer ? parseSettingsAnswer(answer->body) : std::nullopt;
+void DataLoader::startFileLoadComplete(std::optional<platform::Http::Answer> answer) {
+  if (!answer) return goLogoFinish();
+  jobs_.push_back(readElsewhere(parent_mc.platform().work, std::move(answer->body),
+                                [this](const auto& settings) { startFileReadComplete(settings); }));
+}
+
+void DataLoader::startFileReadComplete(const std::optional<SettingsAnswer>& settings) {
   if (!settings) return goLogoFinish();
   parent_mc.ads().smart_banner_flag = settings->smart_banner_flag;
   parent_mc.header().header_rotation_time = settings->header_rotation_time;
@@ -33,16 +43,19 @@ void DataLoader::startFileLoadComplete(const std::optional<platform::Http::Answe
 
 void DataLoader::iconImageLoadStart() {
   if (root_mc.icon_info_array.empty()) return iconImageAllLoadFinish();
+  const platform::PictureBox box = boxOnScreen(clip(), {0, 0, IconRow::kLargestSize, IconRow::kLargestSize});
   for (const IconRecord& record : root_mc.icon_info_array) {
-    downloads_.push_back(parent_mc.platform().http.fetch(
-        {record.image_url}, [this, record](auto answer) { iconImageLoadFinish(record, answer); }));
+    downloads_.push_back(parent_mc.platform().http.fetch({record.image_url}, [this, record, box](auto answer) {
+      if (!answer) return iconImageLoadFinish(record, std::nullopt);
+      jobs_.push_back(
+          platform::decodeElsewhere(parent_mc.platform().work, std::move(answer->body), box,
+                                    [this, record](auto picture) { iconImageLoadFinish(record, picture); }));
+    }));
   }
 }
 
-void DataLoader::iconImageLoadFinish(const IconRecord& record, const std::optional<platform::Http::Answer>& answer) {
-  if (auto picture = answer ? platform::decodeImage(answer->body) : std::nullopt) {
-    root_mc.icon_loader[record.image_code] = {record.image_url, std::move(*picture)};
-  }
+void DataLoader::iconImageLoadFinish(const IconRecord& record, std::optional<platform::Image> picture) {
+  if (picture) root_mc.icon_loader[record.image_code] = {record.image_url, std::move(*picture)};
   if (++image_count == root_mc.icon_info_array.size()) iconImageAllLoadFinish();
 }
 

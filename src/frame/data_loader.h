@@ -17,9 +17,10 @@ class DataLoader : public stage::Controller {
 
  private:
   void startDataLoadSet();
-  void startFileLoadComplete(const std::optional<platform::Http::Answer>& answer);
+  void startFileLoadComplete(std::optional<platform::Http::Answer> answer);
+  void startFileReadComplete(const std::optional<SettingsAnswer>& settings);
   void iconImageLoadStart();
-  void iconImageLoadFinish(const IconRecord& record, const std::optional<platform::Http::Answer>& answer);
+  void iconImageLoadFinish(const IconRecord& record, std::optional<platform::Image> picture);
   void iconImageAllLoadFinish();
   void goLogoFinish();
   void goTitleCheck() { root_mc.clip().show("in_title"); }
@@ -27,6 +28,7 @@ class DataLoader : public stage::Controller {
   Root& parent_mc;
   MainContent& root_mc;
   std::vector<platform::Http::Download> downloads_;
+  std::vector<platform::Work::Job> jobs_;
   /// Icon downloads that are over, well or badly.
   std::size_t image_count = 0;
 };

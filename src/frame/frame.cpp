@@ -50,7 +50,7 @@ void registerAll(stage::Registry& registry, const Context& context) {
   registry.add<HowToPages>("遊び方本体_69");
   registry.add<ResetConfirmation>("初期化確認本体_81");
   registry.add<GameOptionsPanel>("オプション_アプリ本体_1008");
-  registry.add<AppIntro>("アプリ紹介_アプリ本体_1005", IconRow{.buttons = 7, .first_size = 72});
+  registry.add<AppIntro>("アプリ紹介_アプリ本体_1005", IconRow{.buttons = 7, .first_size = IconRow::kLargestSize});
   registry.add<EndingScreen>("ED_アプリ本体_1154");
   registry.add<EndingText>("ED_シーン01_1151");
 }

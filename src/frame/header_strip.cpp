@@ -43,8 +43,10 @@ void HeaderStrip::chooseLayout() {
   header_mc.setVisible(layout != nullptr);
   header_mc.show(layout ? layout : "full");
   header_mc.expectFrames({});
-  if (layout) return;
+  // The page's place, as the frame that shows it gives it, so that each load builds it for that place.
   view_mc().show("webview");
+  page_rect_ = view_mc().bounds();
+  if (layout) return view_mc().show(1);
   header_mc.stage().setAlignment(stage::Stage::Alignment::middle);
 }
 
@@ -74,6 +76,9 @@ void HeaderStrip::webViewTimerCheck() {
 
 void HeaderStrip::webViewLoadStart() {
   own_load_ = true;
+  // The page is built at once for the place where it will show.
+  webView.setViewport(
+      {static_cast<int>(page_rect_.width), static_cast<int>(page_rect_.height), header_mc.stage().toScreen().a});
   webView.load(webview_url + "?c=" + std::to_string(++webview_rotation) + "&v=" + std::string(header_mc.label()) +
                "&ver=" + app_version + "&la=" + language_code);
 }
@@ -82,7 +87,7 @@ void HeaderStrip::webViewLoadComplete() {
   if (!std::exchange(own_load_, false)) return drawPage();
   if (webView.title() != context_.settings.check_page_title) return webViewLoadErrorSet();
   view_mc().show("webview");
-  setViewport(view_mc().bounds());
+  setViewport(page_rect_);
 }
 
 void HeaderStrip::webViewLoadErrorCheck() {
@@ -90,7 +95,7 @@ void HeaderStrip::webViewLoadErrorCheck() {
 }
 
 bool HeaderStrip::webViewLinkBtnClick(const std::string& url) {
-  if (url.substr(0, url.find('?')) == webview_url) return true;
+  if (url.substr(0, url.find_first_of("?#")) == webview_url) return true;
   context_.platform.links.open(url);
   return false;
 }
@@ -118,12 +123,11 @@ void HeaderStrip::showFallbackBanner() {
 
 void HeaderStrip::setViewport(stage::Rect rect) {
   viewport_ = rect;
-  webView.setViewport({static_cast<int>(rect.width), static_cast<int>(rect.height), header_mc.stage().toScreen().a});
   drawPage();
 }
 
 void HeaderStrip::drawPage() {
-  auto picture = std::make_shared<const platform::Image>(webView.draw());
+  auto picture = std::make_shared<const platform::Image>(viewport_.width > 0 ? webView.draw() : platform::Image{});
   page_mc.setImage(picture->pixels.empty() ? nullptr : picture, viewport_);
 }
 

@@ -46,6 +46,7 @@ class HeaderStrip final : private platform::WebView::Listener {
   void showFallbackBanner();
   /// In the strip's coordinates. An empty one hides the page.
   void setViewport(stage::Rect rect);
+  /// Shows what the web view last built, in the viewport.
   void drawPage();
 
   stage::Clip& view_mc() const { return header_mc["view_mc"]; }
@@ -61,6 +62,9 @@ class HeaderStrip final : private platform::WebView::Listener {
   int header_timer_cnt = 0;
   /// Whether the load under way is the strip's own, and not one that a link began. Only those are tested.
   bool own_load_ = false;
+  /// Where the page shows, in the strip's coordinates.
+  stage::Rect page_rect_;
+  /// The same while it shows, and empty while it is hidden.
   stage::Rect viewport_;
 };
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/work.h"
 
 namespace frame {
 
@@ -29,5 +32,10 @@ struct SettingsAnswer {
 
 /// Nothing if the text is not well-formed XML. A text without any markup is an answer that leaves everything out.
 std::optional<SettingsAnswer> parseSettingsAnswer(std::string_view text);
+
+/// Reads an answer as work, since it is as long as the server likes.
+platform::Work::Job readElsewhere(platform::Work& work, std::string text,
+                                  std::function<void(std::optional<SettingsAnswer>)> done);
+extern const platform::Work::Kind kSettingsWork;
 
 }  // namespace frame

@@ -20,6 +20,9 @@ class Ads {
     virtual void showBanner(const Image& picture, Banner kind) = 0;
     /// Over the whole screen, until the player closes it.
     virtual void showInterstitial(const Image& picture) = 0;
+    /// The most pixels that each is drawn at on this screen, and so the most that are kept of a picture.
+    virtual PictureBox bannerBox(Banner kind) const = 0;
+    virtual PictureBox interstitialBox() const = 0;
 
    protected:
     ~Display() = default;

@@ -7,8 +7,8 @@
 
 namespace platform {
 
-/// Downloads that never block. Only http and https are spoken, certificates are checked, an answer's size is bounded,
-/// and a silent server is given up within five seconds.
+/// Downloads that never block. Only http and https are spoken, a redirect leads only to https, certificates are
+/// checked, an answer's size is bounded, and a silent server is given up within five seconds.
 class Http {
  public:
   struct Request {

@@ -4,14 +4,20 @@
 #include <SDL_image.h>
 #include <webp/decode.h>
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "platform/surface.h"
 
 namespace platform {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr std::int64_t kMostPixels = 2048 * 2048;
 constexpr std::int64_t kLongestSide = 4096;
+/// A progressive JPEG takes ten or so. Each is a pass over the whole picture, and a file can repeat one endlessly.
+constexpr int kMostScans = 64;
 
 /// What a file says of itself. A few bytes can claim gigabytes, so this is read before a decoder sees them.
 struct Header {
@@ -65,34 +71,80 @@ Header gifHeader(std::string_view bytes) {
   return {IMG_LoadGIF_RW, littleEndian16(bytes, at + 5), littleEndian16(bytes, at + 7)};
 }
 
+/// Walks the segments, and through the coded data of each scan to the marker after it.
+int scansOf(std::string_view bytes) {
+  int scans = 0;
+  for (std::size_t at = 2; at + 1 < bytes.size() && scans <= kMostScans;) {
+    const std::size_t marker = byteAt(bytes, at + 1);
+    if (byteAt(bytes, at) != 0xFF || marker == 0xFF) {
+      ++at;
+    } else if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+      at += 2;  // A coded 0xFF, or a marker with no length.
+    } else if (marker == 0xD9) {
+      break;  // The end of the picture.
+    } else {
+      scans += marker == 0xDA;
+      at += 2 + bigEndian(bytes, at + 2, 2);
+    }
+  }
+  return scans;
+}
+
 Header readHeader(std::string_view bytes) {
   if (bytes.starts_with("\x89PNG")) return pngHeader(bytes);
-  if (bytes.starts_with("\xFF\xD8")) return jpegHeader(bytes);
+  if (bytes.starts_with("\xFF\xD8")) return scansOf(bytes) <= kMostScans ? jpegHeader(bytes) : Header{};
   if (bytes.starts_with("GIF8")) return gifHeader(bytes);
   int width = 0, height = 0;
   if (!WebPGetInfo(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), &width, &height)) return {};
   return {IMG_LoadWEBP_RW, width, height};
 }
 
+/// In ARGB. The decoder's own surface goes before a copy is made of it.
+Surface decodedSurface(std::string_view bytes) {
+  const auto [decode, width, height] = readHeader(bytes);
+  if (width < 1 || height < 1 || width > kLongestSide || height > kLongestSide || width * height > kMostPixels) {
+    return nullptr;
+  }
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!source) return nullptr;
+  Surface decoded(decode(source));
+  SDL_RWclose(source);
+  if (!decoded || decoded->format->format == SDL_PIXELFORMAT_ARGB8888) return decoded;
+  return Surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+/// No larger than the box.
+ScreenSize reducedSize(int width, int height, PictureBox box) {
+  ScreenSize size{std::clamp(width, 1, std::max(box.width, 1)), std::clamp(height, 1, std::max(box.height, 1))};
+  if (box.keep_shape) {
+    const double scale = std::min(double(size.width) / width, double(size.height) / height);
+    size = {std::max(1, static_cast<int>(std::lround(width * scale))),
+            std::max(1, static_cast<int>(std::lround(height * scale)))};
+  }
+  return size;
+}
+
 }  // namespace
 
 std::optional<Image> decodeImage(std::string_view bytes) {
-  const auto [decode, width, height] = readHeader(bytes);
-  if (width < 1 || height < 1 || width > kLongestSide || height > kLongestSide || width * height > kMostPixels) {
-    return std::nullopt;
-  }
+  return decodeImage(bytes, {static_cast<int>(kLongestSide), static_cast<int>(kLongestSide)});
+}
 
-  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!source) return std::nullopt;
-  const Surface decoded(decode(source));
-  SDL_RWclose(source);
-  if (!decoded) return std::nullopt;
-  const Surface argb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+std::optional<Image> decodeImage(std::string_view bytes, PictureBox box, ScreenSize* whole) {
+  const Surface argb = decodedSurface(bytes);
   if (!argb) return std::nullopt;
-
-  // Rows of 32-bit pixels have no padding.
-  const auto* pixels = static_cast<const std::uint32_t*>(argb->pixels);
-  return Image{argb->w, argb->h, {pixels, pixels + argb->w * argb->h}};
+  if (whole) *whole = {argb->w, argb->h};
+  const ScreenSize size = reducedSize(argb->w, argb->h, box);
+  Image image{size.width, size.height};
+  if (size.width == argb->w && size.height == argb->h) {
+    // Rows of 32-bit pixels have no padding.
+    const auto* pixels = static_cast<const std::uint32_t*>(argb->pixels);
+    image.pixels.assign(pixels, pixels + argb->w * argb->h);
+  } else {
+    image.pixels.resize(static_cast<std::size_t>(size.width) * size.height);
+    stretch(*argb, *surfaceOver(image));
+  }
+  return image;
 }
 
 void stretch(SDL_Surface& from, SDL_Surface& to) {
@@ -109,6 +161,55 @@ Image resized(const Image& image, int width, int height) {
   Image result{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
   stretch(*surfaceOver(image), *surfaceOver(result));
   return result;
+}
+
+void put(WireWriter& writer, const Image& image) {
+  writer.put(image.width).put(image.height);
+  writer.put({reinterpret_cast<const char*>(image.pixels.data()), image.pixels.size() * sizeof image.pixels[0]});
+}
+
+std::optional<Image> readImage(WireReader& reader) {
+  Image image{static_cast<int>(reader.number()), static_cast<int>(reader.number())};
+  const std::string_view pixels = reader.text();
+  const auto count = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+  const auto fits = [](int side) { return side >= 0 && side <= 1 << 16; };
+  if (!reader.ok() || !fits(image.width) || !fits(image.height) || pixels.size() != count * sizeof(std::uint32_t)) {
+    return std::nullopt;
+  }
+  image.pixels.resize(count);
+  std::memcpy(image.pixels.data(), pixels.data(), pixels.size());
+  return image;
+}
+
+namespace {
+
+std::optional<std::string> decodeAndReduce(std::string_view input) {
+  WireReader reader(input);
+  const PictureBox box{static_cast<int>(reader.number()), static_cast<int>(reader.number()), reader.number() != 0};
+  const std::string_view bytes = reader.text();
+  const std::optional<Image> picture = reader.ok() ? decodeImage(bytes, box) : std::nullopt;
+  if (!picture) return std::nullopt;
+  WireWriter writer;
+  put(writer, *picture);
+  return std::move(writer).finish();
+}
+
+}  // namespace
+
+/// The slowest picture, four million pixels of noise, takes 0.35 s here as a progressive JPEG and 0.25 s as a PNG, and
+/// 70 MB at the most, the worker's libraries included.
+const Work::Kind kPictureWork{"picture", decodeAndReduce, 5s, 128 << 20};
+
+Work::Job decodeElsewhere(Work& work, std::string bytes, PictureBox box,
+                          std::function<void(std::optional<Image>)> done) {
+  WireWriter input;
+  input.put(box.width).put(box.height).put(box.keep_shape).put(bytes);
+  return work.start(kPictureWork, std::move(input).finish(),
+                    [done = std::move(done)](const std::optional<std::string>& result) {
+                      if (!result) return done(std::nullopt);
+                      WireReader reader(*result);
+                      done(readImage(reader));
+                    });
 }
 
 }  // namespace platform

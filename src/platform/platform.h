@@ -12,6 +12,7 @@ class Random;
 class Sound;
 class Store;
 class WebView;
+class Work;
 
 /// Everything that the app asks of the world outside it. The parts outlive the app. DesktopPlatform and
 /// HeadlessPlatform each own a set.
@@ -20,6 +21,7 @@ struct Platform {
   Store& store;
   Sound& sound;
   Http& http;
+  Work& work;
   WebView& web_view;
   Ads& ads;
   Links& links;

@@ -7,10 +7,10 @@
 namespace platform {
 
 /// A web page inside the app. It runs no script and does not scroll, so only a tap on a link ever moves it. It draws
-/// into a picture, which its owner puts on the stage.
+/// into a picture, which its owner puts on the stage, or not.
 class WebView {
  public:
-  /// In the page's CSS pixels. An empty one hides the page.
+  /// In the page's CSS pixels.
   struct Viewport {
     int width = 0;
     int height = 0;
@@ -42,12 +42,15 @@ class WebView {
   virtual void load(const std::string& url) = 0;
 
   virtual std::string title() const = 0;
+
+  /// The size that pages are laid out at, from the next load on. The page is drawn once, for the size it was loaded
+  /// at, and kept.
   virtual void setViewport(Viewport viewport) = 0;
 
-  /// The page as it fills the viewport; empty if there is no page or the viewport is empty.
+  /// The page that the last load brought; empty before the first.
   virtual Image draw() = 0;
 
-  /// At a point of the viewport.
+  /// At a point of that page.
   virtual void tap(int x, int y) = 0;
 };
 

@@ -131,6 +131,7 @@ RunsInAWindowOnceInstalled() {
   for file in applications/tartuvo.desktop icons/hicolor/scalable/apps/tartuvo.svg tartuvo/sound/se_carriage.ogg; do
     [[ -s $scratch/usr/share/$file ]] || fail "$file was not installed"
   done
+  [[ -x $scratch/usr/libexec/tartuvo/tartuvo-work ]] || fail "the worker was not installed"
   start_display 1280x800
   start_app "$scratch/usr/bin/tartuvo"
   ((HEIGHT < 800 && WIDTH == HEIGHT * 720 / 1120)) || fail "the window is ${WIDTH}x$HEIGHT"

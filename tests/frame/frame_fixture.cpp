@@ -17,10 +17,12 @@ void FrameTest::launch() {
   app.reset();
   store.reload();
   world = std::make_unique<platform::HeadlessPlatform>(store, device, http_options,
-                                                       platform::AdOptions{settings.ad_host, advertising_id});
-  const platform::Platform platform{device,       store,           sound_device ? *sound_device : world->sound,
-                                    world->http,  world->web_view, world->ads,
-                                    world->links, world->clock,    world->random};
+                                                       platform::AdOptions{settings.ad_host, advertising_id},
+                                                       work_deadline, TARTUVO_WORK_PROGRAM);
+  const platform::Platform platform{device,       store,        sound_device ? *sound_device : world->sound,
+                                    world->http,  world->work,  world->web_view,
+                                    world->ads,   world->links, world->clock,
+                                    world->random};
   app = std::make_unique<app::App>(platform, settings, package(),
                                    [](const std::string& fault) { ADD_FAILURE() << fault; });
 }
@@ -44,7 +46,7 @@ void FrameTest::tick(int count) {
 
 void FrameTest::settle() {
   for (int ticks = 0; ticks < 1000; ++ticks) {
-    outside::finishDownloads(world->http);
+    outside::finishDownloads(world->http, world->work);
     if (!app->stage().underWay()) return;
     tick();
   }

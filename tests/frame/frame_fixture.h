@@ -42,6 +42,8 @@ class FrameTest : public testing::Test {
   platform::Device device{{720, 1120}, "en"};
   platform::Settings settings;
   platform::HttpOptions http_options;
+  /// In place of each kind of work's own.
+  std::optional<std::chrono::milliseconds> work_deadline;
   std::optional<std::string> advertising_id;
   /// In place of the recording one.
   platform::Sound* sound_device = nullptr;

@@ -1,8 +1,10 @@
 // The settings, the icons, the header page and the ads, against an HTTPS server on loopback.
 
 #include <climits>
+#include <thread>
 
 #include "frame/frame_fixture.h"
+#include "frame/main_content.h"
 #include "frame/root.h"
 #include "frame/settings_answer.h"
 #include "outside/pictures.h"
@@ -23,6 +25,8 @@ using Reply = outside::WebServer::Reply;
 constexpr char kSettingsPath[] = "/app/setting/app_icon_list_android.php";
 constexpr char kHeaderPath[] = "/app/tartuvo/header_android.php";
 constexpr int kDefaultRotation = 120 * 24;
+
+std::string repeated(const std::string& text, int times) { return times ? text + repeated(text, times - 1) : ""; }
 
 struct Online : FrameTest {
   Online() {
@@ -62,7 +66,7 @@ struct Online : FrameTest {
 
   /// The queries sent to a path so far.
   std::vector<std::string> queries(const std::string& path) {
-    outside::finishDownloads(world->http);
+    outside::finishDownloads(world->http, world->work);
     std::vector<std::string> all;
     for (const auto& request : server.requests(path)) all.push_back(request.target.substr(path.size()));
     return all;
@@ -227,13 +231,15 @@ TEST_F(Header, ThePageFillsItsViewInEveryLayoutAndItsLinksOpenOutside) {
 }
 
 TEST_F(Header, ALinkToThePageItselfLoadsInsideUntested) {
-  servePage("?more=1");
-  boot();
-  server.serve(kHeaderPath, {"<title>More</title><body style='background: #0f0'>"});
-  tapAt(onPage(50));
-  EXPECT_EQ(queries(kHeaderPath).back(), "?more=1");
-  EXPECT_EQ(colourAt(onPage(50)), kGreen);
-  EXPECT_THAT(world->links.opened, IsEmpty());
+  for (const std::string href : {"?more=1", "header_android.php#top"}) {
+    servePage(href);
+    boot();
+    server.serve(kHeaderPath, {"<title>More</title><body style='background: #0f0'>"});
+    tapAt(onPage(50));
+    EXPECT_EQ(queries(kHeaderPath).back(), href.starts_with('?') ? href : "") << href;
+    EXPECT_EQ(colourAt(onPage(50)), kGreen) << href;
+    EXPECT_THAT(world->links.opened, IsEmpty()) << href;
+  }
 }
 
 TEST_F(Header, AWrongPageGivesWayToTheFallbackBannerUntilTheNextGoodOne) {
@@ -275,6 +281,83 @@ TEST_F(Header, ReloadsAtTheServersPaceWithTheLanguageAndAnEscapedIdentifier) {
   serveSettings("<header_rotation_time>59</header_rotation_time>");
   boot();
   EXPECT_EQ(ticksToNextRequest(), -1);
+}
+
+/// Answers that keep within every limit of size, and would once have kept the game from drawing and taking taps, or
+/// have swollen its memory.
+struct Hostile : Header {
+  Hostile() {
+    // Long enough for a good answer even under the sanitizers, and short enough to wait for.
+    work_deadline = 2s;
+    serveSettings("");
+  }
+
+  /// Until the list shows and the header page, which has arrived, is being built.
+  void launchUntilThePageIsBuilt() {
+    launch();
+    const auto start = std::chrono::steady_clock::now();
+    while (!find("content_mc") || place() != "title" || world->http.busy() || !world->work.busy()) {
+      ASSERT_LT(std::chrono::steady_clock::now() - start, 10s);
+      tick();
+      std::this_thread::sleep_for(1ms);
+    }
+  }
+
+  std::string html(const std::string& body) { return "<title>Tartuvo news</title><body style='margin: 0'>" + body; }
+};
+
+TEST_F(Hostile, NoAnswerStopsTheGameOrIsKeptLargerThanItIsDrawn) {
+  std::string rules, chains, fonts, pictures;
+  for (int i = 0; i < 30; ++i) rules += "q div div div div div div div div div { color: red }";
+  for (int i = 0; i < 26; ++i) chains += repeated("<div>", 18) + "x" + repeated("</div>", 18);
+  for (int i = 0; i < 470; ++i) fonts += "<span style='font-size: " + std::to_string(201 + i) + "px'>A</span>";
+  for (int i = 0; i < 12; ++i) pictures += "<img src='/p" + std::to_string(i) + ".png' width=50 height=50>";
+  const std::string large = png(kRed, 2048, 2048);
+  const std::string endless_scans = outside::progressiveJpeg(64, 64, 1000);
+
+  // Refused before it is decoded: the banner is asked for again ten seconds later, and the interstitial never shows.
+  settings.ad_host = server.host();
+  server.serve("/ad", {endless_scans});
+  boot();
+  ticksToNextRequest();
+  settle();
+  EXPECT_EQ(ticksToNextRequest(), 241);
+  enter(1);
+  tap("home_btn");
+  settle();
+  EXPECT_NE(clip("interstitial_mc").label(), "show");
+  settings.ad_host.clear();
+
+  // An icon of endless scans is left out, and a large one is kept at the most that it is drawn.
+  serveIconList({"scans", "large"});
+  server.serve("/scans", {endless_scans});
+  server.serve("/large", {large});
+  boot();
+  EXPECT_THAT(iconLinks(), ElementsAre("market://large"));
+  const platform::Image& icon = clip("content_mc").controller<MainContent>()->icon_loader.at("icon2").picture;
+  EXPECT_THAT(icon, FieldsAre(72 * 3 / 2, 72 * 3 / 2, testing::Each(kRed)))
+      << "drawn 72 units wide, at 1.5 pixels each";
+  serveSettings("");
+
+  // A page that litehtml would match styles to for many seconds: the game goes on meanwhile, and then the page fails.
+  server.serve(kHeaderPath, {html("<style>" + rules + "</style>" + chains)});
+  launchUntilThePageIsBuilt();
+  tap("menu1_mc.room_btn");
+  while (world->work.busy() && place() != "play") tick();
+  EXPECT_EQ(place(), "play");
+  EXPECT_TRUE(world->work.busy()) << "the page was built before the tap was answered";
+  settle();
+  EXPECT_EQ(clip("view_mc").label(), "error");
+  EXPECT_TRUE(find("banner_btn"));
+
+  // Type of every size, and pictures of four million pixels: the page shows.
+  for (int i = 0; i < 12; ++i) server.serve("/p" + std::to_string(i) + ".png", {large});
+  for (const std::string& body : {fonts, pictures}) {
+    server.serve(kHeaderPath, {html(body)});
+    boot();
+    EXPECT_EQ(clip("view_mc").label(), "webview") << body.substr(0, 40);
+  }
+  EXPECT_EQ(colourAt(onPage(25)), kRed);
 }
 
 struct Ads : Online {

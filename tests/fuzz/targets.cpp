@@ -59,8 +59,8 @@ void page(std::string_view bytes) {
                            std::string(bytes.substr(0, end)),
                            {{"https://maker.example/a.css", resource}, {"https://maker.example/a.png", resource}}},
                           {720, 112});
-  page.draw();
-  for (const int x : {10, 100, 360}) page.linkAt(x, 20);
+  const platform::BuiltPage built = page.build();
+  for (const int x : {10, 100, 360}) built.linkAt(x, 20);
 }
 
 }  // namespace fuzz

@@ -46,14 +46,14 @@ outside::CannedHttp::Reply usualReply(const std::string& url) {
 Player::Player(nlohmann::json saved, outside::CannedHttp::Server server)
     : store_(storeOf(std::move(saved))),
       http_(server),
-      ads_(http_, {server ? kHost : ""}),
+      ads_(http_, work_, {server ? kHost : ""}),
       driver_(
           package(),
           [this] {
             store_->reload();
             return store_;
           },
-          {kScreen, "en"}, drive::Driver::Network{settingsFor(bool(server)), http_, web_view_, ads_}) {}
+          {kScreen, "en"}, drive::Driver::Network{settingsFor(bool(server)), http_, work_, web_view_, ads_}) {}
 
 void Player::run(const std::string& command) {
   const drive::Driver::Json answer = driver_.run(command);

@@ -45,7 +45,9 @@ class Player {
 
   const std::shared_ptr<platform::MemoryStore> store_;
   outside::CannedHttp http_;
-  platform::HtmlView web_view_{http_};
+  /// So that downloads and the work on them take a number of polls, the same on every run.
+  platform::InlineWork work_;
+  platform::HtmlView web_view_{http_, work_};
   platform::HostedAds ads_;
   drive::Driver driver_;
 };

@@ -14,4 +14,7 @@ inline constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 std::string png(std::uint32_t colour, int width = 16, int height = 16);
 std::string jpeg(std::uint32_t colour, int width = 16, int height = 16);
 
+/// A grey progressive JPEG, its last scan repeated so many times more.
+std::string progressiveJpeg(int width, int height, int repeats = 0);
+
 }  // namespace outside

@@ -53,7 +53,7 @@ struct WebServer::State {
 
   ScratchFolder folder;
   Identity identity{folder / "certificate.pem"};
-  httplib::SSLServer server{identity.certificate.get(), identity.key.get()};
+  std::unique_ptr<httplib::Server> server;
   int port = 0;
   std::thread thread;
 
@@ -64,14 +64,19 @@ struct WebServer::State {
   bool closing = false;
 };
 
-WebServer::WebServer() : state_(std::make_unique<State>()) {
+WebServer::WebServer(bool secure) : state_(std::make_unique<State>()) {
   setenv("no_proxy", kAddress, 1);
+  httplib::Server& server =
+      *(state_->server = secure ? std::make_unique<httplib::SSLServer>(state_->identity.certificate.get(),
+                                                                       state_->identity.key.get())
+                                : std::make_unique<httplib::Server>());
+  secure_ = secure;
   const auto answer = [this](const auto& request, auto& response) { state_->answer(request, response); };
-  state_->server.Get(".*", answer).Post(".*", answer).set_keep_alive_max_count(1).set_tcp_nodelay(true);
-  state_->port = state_->server.bind_to_any_port(kAddress);
+  server.Get(".*", answer).Post(".*", answer).set_keep_alive_max_count(1).set_tcp_nodelay(true);
+  state_->port = server.bind_to_any_port(kAddress);
   if (state_->port < 0) throw std::runtime_error("cannot listen on loopback");
-  state_->thread = std::thread([this] { state_->server.listen_after_bind(); });
-  while (!state_->server.is_running()) std::this_thread::yield();
+  state_->thread = std::thread([&server] { server.listen_after_bind(); });
+  while (!server.is_running()) std::this_thread::yield();
 }
 
 WebServer::~WebServer() {
@@ -80,11 +85,13 @@ WebServer::~WebServer() {
     state_->closing = true;
   }
   state_->changed.notify_all();
-  state_->server.stop();
+  state_->server->stop();
   state_->thread.join();
 }
 
-std::string WebServer::host() const { return std::string("https://") + kAddress + ":" + std::to_string(state_->port); }
+std::string WebServer::host() const {
+  return std::string(secure_ ? "https://" : "http://") + kAddress + ":" + std::to_string(state_->port);
+}
 
 platform::HttpOptions WebServer::trusted() const {
   return {.trusted_certificates = state_->folder / "certificate.pem"};
@@ -103,8 +110,16 @@ std::vector<WebServer::Request> WebServer::requests(const std::string& prefix) c
   return found;
 }
 
+void finishDownloads(platform::Http& http, platform::Work& work) {
+  for (; http.busy() || work.busy(); std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
+    http.poll();
+    work.poll();
+  }
+}
+
 void finishDownloads(platform::Http& http) {
-  for (; http.busy(); std::this_thread::sleep_for(std::chrono::milliseconds(1))) http.poll();
+  platform::InlineWork none;
+  finishDownloads(http, none);
 }
 
 }  // namespace outside

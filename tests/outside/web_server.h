@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "platform/desktop/curl_http.h"
+#include "platform/work.h"
 
 namespace outside {
 
-/// An HTTPS server on loopback, with a certificate of its own making. A path that is not served answers 404.
+/// An HTTPS server on loopback, with a certificate of its own making, or a plain HTTP one. A path that is not served
+/// answers 404.
 class WebServer {
  public:
   struct Reply {
@@ -27,10 +29,10 @@ class WebServer {
     std::string body;
   };
 
-  WebServer();
+  explicit WebServer(bool secure = true);
   ~WebServer();
 
-  /// "https://127.0.0.1:PORT"
+  /// "https://127.0.0.1:PORT", or "http://"
   std::string host() const;
 
   /// Options under which this server's certificate is trusted.
@@ -44,9 +46,11 @@ class WebServer {
  private:
   struct State;
   std::unique_ptr<State> state_;
+  bool secure_ = true;
 };
 
-/// Polls until every download is over.
+/// Polls until every download, and the work on what they brought, is over.
+void finishDownloads(platform::Http& http, platform::Work& work);
 void finishDownloads(platform::Http& http);
 
 }  // namespace outside

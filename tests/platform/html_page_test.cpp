@@ -14,31 +14,35 @@ constexpr char kUrl[] = "https://maker.example/app/header.php?c=1";
 std::string repeated(const std::string& text, int times) { return times ? text + repeated(text, times - 1) : ""; }
 
 TEST(HtmlPage, NamesWhatItLacksThenDrawsItAndFindsItsLinks) {
+  // What follows a NUL is as much the page as what comes before.
   PageSource source{kUrl, R"(<title> News </title><link rel="stylesheet" href="/look.css">
-      <script>document.title = "Other"</script>
+      <script>document.title = "Other"</script>)" +
+                              std::string(1, '\0') + R"(
       <body><a href="market://details?id=a.b"><img src="a.png" width="40" height="40"></a><a
-          href="more?x=1"><img src="file:///etc/passwd" width="40" height="40"></a>)"};
+          href="more?x=1"><img src="file:///etc/passwd" width="40" height="40"></a><a href="text">Text</a>)"};
   EXPECT_THAT(HtmlPage(source, {200, 60}).missing(),
               testing::ElementsAre("https://maker.example/app/a.png", "https://maker.example/look.css"));
 
   source.resources = {
       {"https://maker.example/app/a.png", outside::png(kRed)},
-      {"https://maker.example/look.css", "@import url(look.css); body { margin: 0; background: #00f }"}};
-  HtmlPage page(source, {200, 60, 2});
-  EXPECT_EQ(page.title(), "News");
-  EXPECT_THAT(page.missing(), testing::IsEmpty());
-  const Image picture = page.draw();
+      {"https://maker.example/look.css",
+       "@import url(look.css); @import 'a.css'; @import \"b.css\"; body { margin: 0; background: #00f }"}};
+  const BuiltPage page = HtmlPage(source, {200, 60, 2}).build();
+  EXPECT_EQ(page.title, "News");
+  EXPECT_THAT(page.missing, testing::ElementsAre("https://maker.example/a.css", "https://maker.example/b.css"));
+  const Image& picture = page.image;
   ASSERT_EQ(picture.width, 400);
   EXPECT_EQ(picture.pixels[40 * 400 + 76], kRed);
   EXPECT_EQ(picture.pixels[40 * 400 + 84], kBlue);
   EXPECT_EQ(page.linkAt(20, 20), "market://details?id=a.b");
   EXPECT_EQ(page.linkAt(60, 20), "https://maker.example/app/more?x=1");
-  EXPECT_EQ(page.linkAt(150, 20), "");
+  EXPECT_EQ(page.linkAt(95, 20), "https://maker.example/app/text");
+  EXPECT_EQ(page.linkAt(180, 20), "");
 }
 
 TEST(HtmlPage, SetsTextInBothScripts) {
   const auto drawn = [](const std::string& text) {
-    return HtmlPage({kUrl, "<body style='color: #0f0; font-size: 48px'>" + text}, {200, 80}).draw().pixels;
+    return HtmlPage({kUrl, "<body style='color: #0f0; font-size: 48px'>" + text}, {200, 80}).build().image.pixels;
   };
   EXPECT_THAT(drawn("New"), testing::Contains(kGreen));
   EXPECT_NE(drawn("新"), drawn("作")) << "as two boxes for missing letters would be";
@@ -60,8 +64,9 @@ TEST(HtmlPage, SurvivesPagesThatAskTooMuch) {
            // The parser itself would abort on this.
            std::string("<table><svg ><select><title><select><th>"),
        }) {
-    HtmlPage page({kUrl, body, {{"https://maker.example/a.png", outside::png(kWhite)}}}, {200, 60});
-    EXPECT_EQ(page.draw().pixels.size(), 200u * 60);
+    const BuiltPage page =
+        HtmlPage({kUrl, body, {{"https://maker.example/a.png", outside::png(kWhite)}}}, {200, 60}).build();
+    EXPECT_EQ(page.image.pixels.size(), 200u * 60);
     EXPECT_EQ(page.linkAt(10, 10), "");
   }
 }

@@ -37,10 +37,14 @@ TEST(Http, FailsRatherThanTakeWhatItShouldNot) {
   server.serve("/broken", {"oops", 500});
   server.serve("/file", {.status = 302, .location = local_file});
   server.serve("/round", {.status = 302, .location = "/round"});
+  outside::WebServer plain(false);
+  plain.serve("/fine", {"insecure"});
+  server.serve("/insecure", {.status = 302, .location = plain.host() + "/fine"});
 
   ASSERT_TRUE(get(options, {server.host() + "/fine"}));
   EXPECT_FALSE(get({}, {server.host() + "/fine"})) << "with a certificate that is not trusted";
-  for (const char* path : {"/large", "/broken", "/file", "/round", "/absent"}) {
+  ASSERT_TRUE(get(options, {plain.host() + "/fine"}));
+  for (const char* path : {"/large", "/broken", "/file", "/round", "/insecure", "/absent"}) {
     EXPECT_FALSE(get(options, {server.host() + path})) << path;
   }
   for (const std::string& url : std::vector<std::string>{local_file, "", "127.0.0.1", "https://127.0.0.1:1/"}) {

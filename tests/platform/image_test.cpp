@@ -19,13 +19,15 @@ TEST(Image, DecodesTheFourFormats) {
               testing::FieldsAre(9, 5, testing::Each(outside::kWhite)));
   EXPECT_THAT(decodeImage(kGif).value().pixels, testing::ElementsAre(outside::kRed));
   EXPECT_EQ(decodeImage(kWebp).value().width, 1);
+  EXPECT_EQ(decodeImage(outside::progressiveJpeg(30, 20)).value().width, 30);
 }
 
 TEST(Image, RefusesDamagedAndOversizedFiles) {
   std::string huge_gif = kGif;  // The frame is huge, though the screen that it claims to lie on is not.
   huge_gif.replace(huge_gif.find(',') + 5, 4, "\xFF\x7F\xFF\x7F");
-  for (const std::string& bytes : {""s, "<svg/>"s, outside::png(0).substr(0, 40), outside::jpeg(0).substr(0, 30),
-                                   outside::png(0, 2100, 2100), outside::jpeg(0, 5000, 8), huge_gif}) {
+  for (const std::string& bytes :
+       {""s, "<svg/>"s, outside::png(0).substr(0, 40), outside::jpeg(0).substr(0, 30), outside::png(0, 2100, 2100),
+        outside::jpeg(0, 5000, 8), huge_gif, outside::progressiveJpeg(8, 8, 60)}) {
     EXPECT_FALSE(decodeImage(bytes)) << bytes.size();
   }
 }

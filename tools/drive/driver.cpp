@@ -136,7 +136,8 @@ Json Driver::tick(const Words& words) {
 }
 
 Json Driver::settle(const Words&) {
-  for (int ticks = 0; app_->stage().underWay() || (network_ && network_->http.busy()); ++ticks) {
+  for (int ticks = 0; app_->stage().underWay() || (network_ && (network_->http.busy() || network_->work.busy()));
+       ++ticks) {
     if (ticks == kMostSettleTicks) fail("the stage does not come to rest");
     tickOnce();
   }
@@ -230,9 +231,10 @@ Json Driver::restart(const Words&) {
   store_.reset();
   store_ = open_store_();
   platform_ = std::make_unique<platform::HeadlessPlatform>(*store_, device_);
-  const Network network = network_.value_or(Network{{}, platform_->http, platform_->web_view, platform_->ads});
-  const platform::Platform parts{device_,     *store_,          platform_->sound, network.http,     network.web_view,
-                                 network.ads, platform_->links, platform_->clock, platform_->random};
+  const Network network =
+      network_.value_or(Network{{}, platform_->http, platform_->work, platform_->web_view, platform_->ads});
+  const platform::Platform parts{device_,          *store_,     platform_->sound, network.http,     network.work,
+                                 network.web_view, network.ads, platform_->links, platform_->clock, platform_->random};
   app_ = std::make_unique<app::App>(parts, network.settings, package_,
                                     [this](const std::string& fault) { faults_.push_back(fault); });
   return {};

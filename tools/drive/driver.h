@@ -29,6 +29,7 @@ class Driver {
   struct Network {
     platform::Settings settings;
     platform::Http& http;
+    platform::Work& work;
     platform::WebView& web_view;
     platform::Ads& ads;
   };

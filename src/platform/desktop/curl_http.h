@@ -16,20 +16,25 @@ struct HttpOptions {
   std::chrono::milliseconds longest_download{20000};
 };
 
-/// Downloads through libcurl's multi interface, which is not set up until the first request.
+/// Downloads through libcurl's multi interface, on a thread of its own, which is not started until the first request:
+/// a secure connection's handshake alone takes milliseconds, and a page's pictures come over a dozen at once.
 class CurlHttp final : public Http {
  public:
   explicit CurlHttp(HttpOptions options = {}) : options_(std::move(options)) {}
+  CurlHttp(const CurlHttp&) = delete;
+  ~CurlHttp() override;
 
   Download fetch(const Request& request, Completion completion) override;
   void poll() override;
   bool busy() const override;
 
  private:
+  struct Network;
+  struct State;
   class Transfer;
 
   HttpOptions options_;
-  std::shared_ptr<void> multi_;
+  std::shared_ptr<Network> network_;
   std::vector<std::weak_ptr<Transfer>> transfers_;
 };
 

@@ -13,13 +13,14 @@ void HostedAds::initialise(std::string banner_unit, Display& display, std::funct
 }
 
 void HostedAds::shutDown() {
-  banner_download_.reset();
-  interstitial_download_.reset();
+  banner_request_ = {};
+  interstitial_request_ = {};
   interstitial_.reset();
 }
 
 void HostedAds::showBanner(Banner kind) {
-  banner_download_ = fetch(banner_unit_, kind == Banner::smart ? "smart_banner" : "banner", [this, kind](auto picture) {
+  const char* format = kind == Banner::smart ? "smart_banner" : "banner";
+  fetch(banner_request_, banner_unit_, format, display_->bannerBox(kind), [this, kind](auto picture) {
     if (picture) {
       display_->showBanner(*picture, kind);
     } else {
@@ -29,7 +30,8 @@ void HostedAds::showBanner(Banner kind) {
 }
 
 void HostedAds::loadInterstitial(const std::string& unit) {
-  interstitial_download_ = fetch(unit, "interstitial", [this](auto picture) { interstitial_ = std::move(picture); });
+  fetch(interstitial_request_, unit, "interstitial", display_->interstitialBox(),
+        [this](auto picture) { interstitial_ = std::move(picture); });
 }
 
 void HostedAds::showInterstitial() {
@@ -40,10 +42,14 @@ void HostedAds::requestAdvertisingId(std::function<void(const std::optional<std:
   on_arrival(options_.advertising_id);
 }
 
-Http::Download HostedAds::fetch(const std::string& unit, const char* format,
-                                std::function<void(std::optional<Image>)> done) {
-  return http_.fetch({options_.host + "/ad?unit=" + percentEncoded(unit) + "&format=" + format},
-                     [done](auto answer) { done(answer ? decodeImage(answer->body) : std::nullopt); });
+void HostedAds::fetch(Request& request, const std::string& unit, const char* format, PictureBox box,
+                      std::function<void(std::optional<Image>)> done) {
+  request.decoding.reset();
+  request.download = http_.fetch({options_.host + "/ad?unit=" + percentEncoded(unit) + "&format=" + format},
+                                 [this, &request, box, done](auto answer) {
+                                   if (!answer) return done(std::nullopt);
+                                   request.decoding = decodeElsewhere(work_, std::move(answer->body), box, done);
+                                 });
 }
 
 }  // namespace platform

@@ -12,10 +12,10 @@ struct AdOptions {
   std::optional<std::string> advertising_id;
 };
 
-/// Ads that are plain pictures, each fetched from HOST/ad?unit=UNIT&format=FORMAT.
+/// Ads that are plain pictures, each fetched from HOST/ad?unit=UNIT&format=FORMAT and decoded as work.
 class HostedAds final : public Ads {
  public:
-  HostedAds(Http& http, AdOptions options) : http_(http), options_(std::move(options)) {}
+  HostedAds(Http& http, Work& work, AdOptions options) : http_(http), work_(work), options_(std::move(options)) {}
 
   bool supported() const override { return !options_.host.empty(); }
   void initialise(std::string banner_unit, Display& display, std::function<void()> on_failed) override;
@@ -27,15 +27,23 @@ class HostedAds final : public Ads {
   void requestAdvertisingId(std::function<void(const std::optional<std::string>&)> on_arrival) override;
 
  private:
-  Http::Download fetch(const std::string& unit, const char* format, std::function<void(std::optional<Image>)> done);
+  /// The download, and then the decoding.
+  struct Request {
+    Http::Download download;
+    Work::Job decoding;
+  };
+
+  void fetch(Request& request, const std::string& unit, const char* format, PictureBox box,
+             std::function<void(std::optional<Image>)> done);
 
   Http& http_;
+  Work& work_;
   AdOptions options_;
   std::string banner_unit_;
   Display* display_ = nullptr;
   std::function<void()> on_failed_;
-  Http::Download banner_download_;
-  Http::Download interstitial_download_;
+  Request banner_request_;
+  Request interstitial_request_;
   std::optional<Image> interstitial_;
 };
 

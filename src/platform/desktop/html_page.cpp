@@ -11,11 +11,12 @@
 #include <cmath>
 #include <csignal>
 #include <cstring>
-#include <list>
+#include <functional>
 #include <optional>
 
 #include "platform/desktop/page_canvas.h"
 #include "platform/url.h"
+#include "platform/wire.h"
 
 // These headers need the rest of litehtml before them.
 #include <litehtml/el_table.h>
@@ -25,11 +26,14 @@ namespace platform {
 namespace {
 
 /// litehtml recurses over the tree, and lays some boxes out twice at every level.
+using namespace std::chrono_literals;
+
 constexpr std::size_t kLongestText = 64 << 10;
 constexpr int kMostTags = 1000;
 constexpr int kDeepestNesting = 20;
-constexpr int kLargestFont = 200;
 constexpr long kWidestSpan = 16;
+/// Each size and style of type holds two fonts open, some hundreds of kilobytes. Beyond these, the nearest serves.
+constexpr std::size_t kMostFonts = 24;
 
 /// What a browser assumes of each element. litehtml comes with no such sheet.
 constexpr char kDefaultStyle[] = R"css(
@@ -95,26 +99,37 @@ class RootElement final : public litehtml::html_tag {
   }
 };
 
-bool nestedWithin(const litehtml::element& element, int levels) {
-  for (std::size_t i = 0; i < element.get_children_count(); ++i) {
-    if (levels == 0 || !nestedWithin(*element.get_child(static_cast<int>(i)), levels - 1)) return false;
+/// How far below the root element its tree goes, counting its texts.
+int depthBelow(const GumboNode& root) {
+  int deepest = 0;
+  std::vector<std::pair<const GumboNode*, int>> open{{&root, 0}};
+  while (!open.empty()) {
+    const auto [node, depth] = open.back();
+    open.pop_back();
+    deepest = std::max(deepest, depth);
+    if (node->type != GUMBO_NODE_ELEMENT) continue;
+    const GumboVector& children = node->v.element.children;
+    for (unsigned i = 0; i < children.length; ++i)
+      open.emplace_back(static_cast<GumboNode*>(children.data[i]), depth + 1);
   }
-  return true;
+  return deepest;
 }
 
 /// The HTML parser under litehtml ends the whole process on some broken markup, such as a select inside an svg inside a
 /// table. So the page is parsed first in a child process, exactly as litehtml will parse it, and is taken only if the
-/// parser lives through it there.
-bool parserSurvives(const std::string& html) {
+/// parser lives through it there, and finds it no deeper than a strip could need. That is known before litehtml matches
+/// a single style to it, which on a deep page can take longer than the rest.
+bool parsesWithinBounds(const std::string& html) {
   const pid_t child = fork();
   if (child < 0) return false;
   if (child == 0) {
     for (const int fault : {SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE}) std::signal(fault, SIG_DFL);
     const rlimit no_core{0, 0};
     setrlimit(RLIMIT_CORE, &no_core);
-    gumbo_destroy_output(&kGumboDefaultOptions,
-                         gumbo_parse_with_options(&kGumboDefaultOptions, html.c_str(), std::strlen(html.c_str())));
-    _exit(0);
+    GumboOutput* parsed = gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size());
+    const bool within = depthBelow(*parsed->root) <= kDeepestNesting;
+    gumbo_destroy_output(&kGumboDefaultOptions, parsed);
+    _exit(within ? 0 : 1);
   }
   int status = 0;
   while (waitpid(child, &status, 0) < 0) {
@@ -122,6 +137,13 @@ bool parserSurvives(const std::string& html) {
   }
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+
+/// A picture of the page, and the size that it gives itself.
+struct Picture {
+  Image image;
+  int width = 0;
+  int height = 0;
+};
 
 const PageFont& fontOf(litehtml::uint_ptr handle) { return *reinterpret_cast<const PageFont*>(handle); }
 PageCanvas& canvasOf(litehtml::uint_ptr handle) { return *reinterpret_cast<PageCanvas*>(handle); }
@@ -133,11 +155,13 @@ class HtmlPage::Container final : public litehtml::document_container {
  public:
   Container(PageSource source, WebView::Viewport viewport)
       : source_(std::move(source)), viewport_(viewport), base_(source_.url) {
+    // A NUL means nothing in a page, and litehtml would take it for the end.
+    std::erase(source_.html, '\0');
     if (source_.html.size() > kLongestText || std::ranges::count(source_.html, '<') > kMostTags) return;
-    if (!parserSurvives(source_.html)) return;
+    if (!parsesWithinBounds(source_.html)) return;
     context_.load_master_stylesheet(kDefaultStyle);
     document_ = litehtml::document::createFromUTF8(source_.html.c_str(), this, &context_);
-    if (document_->root() && nestedWithin(*document_->root(), kDeepestNesting)) {
+    if (document_->root()) {
       document_->render(viewport_.width);
     } else {
       document_.reset();
@@ -146,28 +170,44 @@ class HtmlPage::Container final : public litehtml::document_container {
     }
   }
 
-  Image draw() {
+  BuiltPage build() {
     PageCanvas canvas(viewport_);
     canvas_ = &canvas;
     const litehtml::position whole(0, 0, viewport_.width, viewport_.height);
     if (document_) document_->draw(reinterpret_cast<litehtml::uint_ptr>(&canvas), 0, 0, &whole);
     canvas_ = nullptr;
-    return std::move(canvas).finish();
-  }
-
-  std::string linkAt(int x, int y) {
-    if (!document_) return {};
-    for (auto element = document_->root()->get_element_by_point(x, y, x, y); element; element = element->parent()) {
-      const char* href = element->get_attr("href");
-      if (href && std::string_view(element->get_tagName()) == "a") return address(href, nullptr);
-    }
-    return {};
+    BuiltPage page{title, missing, std::move(canvas).finish()};
+    if (document_) addLinks(*document_->root(), page.links);
+    return page;
   }
 
   std::string title;
   std::set<std::string> missing;
 
  private:
+  /// A link covers the boxes of all that it holds, and its own if it is more than a run of text.
+  void addLinks(litehtml::element& element, std::vector<BuiltPage::Link>& links) {
+    const char* href = element.get_attr("href");
+    if (href && std::string_view(element.get_tagName()) == "a") {
+      const std::string url = address(href, nullptr);
+      const auto add = [&](const litehtml::position& box) {
+        if (box.width > 0 && box.height > 0) links.push_back({box.x, box.y, box.width, box.height, url});
+      };
+      if (element.get_display() != litehtml::display_inline) add(element.get_placement());
+      const std::function<void(litehtml::element&)> add_within = [&](litehtml::element& outer) {
+        for (std::size_t i = 0; i < outer.get_children_count(); ++i) {
+          litehtml::element& inner = *outer.get_child(static_cast<int>(i));
+          if (inner.is_visible()) add(inner.get_placement()), add_within(inner);
+        }
+      };
+      add_within(element);
+      return;
+    }
+    for (std::size_t i = 0; i < element.get_children_count(); ++i) {
+      addLinks(*element.get_child(static_cast<int>(i)), links);
+    }
+  }
+
   // Text.
 
   litehtml::uint_ptr create_font(const char*, int size, int weight, litehtml::font_style slant, unsigned decoration,
@@ -176,8 +216,9 @@ class HtmlPage::Container final : public litehtml::document_container {
                       (slant == litehtml::fontStyleItalic ? TTF_STYLE_ITALIC : 0) |
                       (decoration & litehtml::font_decoration_underline ? TTF_STYLE_UNDERLINE : 0) |
                       (decoration & litehtml::font_decoration_linethrough ? TTF_STYLE_STRIKETHROUGH : 0);
-    size = std::clamp(size, 1, kLargestFont);
-    const PageFont& font = fonts_.emplace_back(static_cast<int>(std::lround(size * viewport_.density)), style);
+    // No line could show more than the viewport's height.
+    size = std::clamp(size, 1, std::max(viewport_.height, 1));
+    const PageFont& font = fontFor(static_cast<int>(std::lround(size * viewport_.density)), style);
     metrics->ascent = toCss(font.ascent());
     metrics->descent = toCss(font.descent());
     metrics->height = metrics->ascent + metrics->descent;
@@ -227,7 +268,7 @@ class HtmlPage::Container final : public litehtml::document_container {
     canvasOf(canvas).fill(paint.clip_box, paint.color);
     if (paint.image.empty()) return;
     if (const auto& image = picture(paint.image.c_str(), paint.baseurl.c_str()))
-      canvasOf(canvas).picture(*image, paint);
+      canvasOf(canvas).picture(image->image, paint);
   }
 
   void draw_borders(litehtml::uint_ptr canvas, const litehtml::borders& sides, const litehtml::position& box,
@@ -265,7 +306,13 @@ class HtmlPage::Container final : public litehtml::document_container {
   }
 
   void import_css(std::string& text, const std::string& reference, std::string& base) override {
-    base = address(reference.c_str(), base.c_str());
+    // litehtml unwraps url(...), but leaves the quotes of a bare string.
+    std::string unquoted = reference;
+    litehtml::trim(unquoted);
+    if (unquoted.size() >= 2 && (unquoted[0] == '"' || unquoted[0] == '\'') && unquoted.back() == unquoted[0]) {
+      unquoted = unquoted.substr(1, unquoted.size() - 2);
+    }
+    base = address(unquoted.c_str(), base.c_str());
     // Once each, or a sheet could import itself for ever.
     if (imported_.insert(base).second) text = resource(base).substr(0, kLongestText);
   }
@@ -323,18 +370,37 @@ class HtmlPage::Container final : public litehtml::document_container {
     return {};
   }
 
-  const std::optional<Image>& picture(const char* reference, const char* base) {
+  /// Reduced at once to the viewport, since no more of it could be seen, though litehtml is told its own size.
+  const std::optional<Picture>& picture(const char* reference, const char* base) {
     const auto [entry, is_new] = pictures_.try_emplace(address(reference, base));
-    if (is_new) entry->second = decodeImage(resource(entry->first));
+    if (!is_new) return entry->second;
+    const PictureBox box{static_cast<int>(std::ceil(viewport_.width * viewport_.density)),
+                         static_cast<int>(std::ceil(viewport_.height * viewport_.density)), true};
+    ScreenSize whole;
+    if (std::optional<Image> decoded = decodeImage(resource(entry->first), box, &whole)) {
+      entry->second = Picture{std::move(*decoded), whole.width, whole.height};
+    }
     return entry->second;
+  }
+
+  const PageFont& fontFor(int size, int style) {
+    const auto key = std::pair(size, style);
+    if (const auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+    if (fonts_.size() < kMostFonts) return fonts_.try_emplace(key, size, style).first->second;
+    return std::ranges::min_element(fonts_, {},
+                                    [&](const auto& font) {
+                                      return std::abs(font.first.first - size) +
+                                             (font.first.second == style ? 0 : 1 << 20);
+                                    })
+        ->second;
   }
 
   PageSource source_;
   WebView::Viewport viewport_;
   std::string base_;
   std::set<std::string> imported_;
-  std::map<std::string, std::optional<Image>> pictures_;
-  std::list<PageFont> fonts_;
+  std::map<std::string, std::optional<Picture>> pictures_;
+  std::map<std::pair<int, int>, PageFont> fonts_;
   PageCanvas* canvas_ = nullptr;
   litehtml::context context_;
   litehtml::document::ptr document_;
@@ -347,7 +413,75 @@ HtmlPage::~HtmlPage() = default;
 
 const std::string& HtmlPage::title() const { return container_->title; }
 const std::set<std::string>& HtmlPage::missing() const { return container_->missing; }
-Image HtmlPage::draw() { return container_->draw(); }
-std::string HtmlPage::linkAt(int x, int y) { return container_->linkAt(x, y); }
+BuiltPage HtmlPage::build() { return container_->build(); }
+
+std::string BuiltPage::linkAt(int x, int y) const {
+  for (auto link = links.rbegin(); link != links.rend(); ++link) {
+    if (x >= link->x && y >= link->y && x - link->x < link->width && y - link->y < link->height) return link->url;
+  }
+  return {};
+}
+
+namespace {
+
+std::optional<std::string> buildPage(std::string_view input) {
+  WireReader reader(input);
+  WebView::Viewport viewport{static_cast<int>(reader.number()), static_cast<int>(reader.number()),
+                             static_cast<float>(reader.real())};
+  PageSource source{std::string(reader.text()), std::string(reader.text())};
+  for (std::int64_t count = reader.number(); count > 0 && reader.ok(); --count) {
+    const std::string url(reader.text());
+    source.resources[url] = reader.text();
+  }
+  const auto within = [](int side) { return side > 0 && side <= 4096; };
+  if (!reader.ok() || !within(viewport.width) || !within(viewport.height) || !(viewport.density >= 0.25f) ||
+      !(viewport.density <= 4)) {
+    return std::nullopt;
+  }
+
+  const BuiltPage page = HtmlPage(std::move(source), viewport).build();
+  WireWriter writer;
+  writer.put(page.title).put(page.missing.size());
+  for (const std::string& url : page.missing) writer.put(url);
+  put(writer, page.image);
+  writer.put(page.links.size());
+  for (const auto& link : page.links) writer.put(link.x).put(link.y).put(link.width).put(link.height).put(link.url);
+  return std::move(writer).finish();
+}
+
+std::optional<BuiltPage> readPage(std::string_view bytes) {
+  WireReader reader(bytes);
+  BuiltPage page{std::string(reader.text())};
+  for (std::int64_t count = reader.number(); count > 0 && reader.ok(); --count) page.missing.emplace(reader.text());
+  std::optional<Image> image = readImage(reader);
+  if (!image) return std::nullopt;
+  page.image = std::move(*image);
+  for (std::int64_t count = reader.number(); count > 0 && reader.ok(); --count) {
+    BuiltPage::Link& link = page.links.emplace_back();
+    link.x = static_cast<int>(reader.number());
+    link.y = static_cast<int>(reader.number());
+    link.width = static_cast<int>(reader.number());
+    link.height = static_cast<int>(reader.number());
+    link.url = reader.text();
+  }
+  if (!reader.ok()) return std::nullopt;
+  return page;
+}
+
+}  // namespace
+
+/// A plain page builds in 0.03 s here and 24 MB, and one with twelve pictures of four million pixels in 0.25 s and
+/// 48 MB.
+const Work::Kind kPageWork{"page", buildPage, 8s, 192 << 20};
+
+Work::Job buildElsewhere(Work& work, const PageSource& source, WebView::Viewport viewport,
+                         std::function<void(std::optional<BuiltPage>)> done) {
+  WireWriter input;
+  input.put(viewport.width).put(viewport.height).putReal(viewport.density).put(source.url).put(source.html);
+  input.put(source.resources.size());
+  for (const auto& [url, bytes] : source.resources) input.put(url).put(bytes);
+  return work.start(kPageWork, std::move(input).finish(),
+                    [done = std::move(done)](auto result) { done(result ? readPage(*result) : std::nullopt); });
+}
 
 }  // namespace platform

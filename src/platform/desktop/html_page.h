@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/web_view.h"
+#include "platform/work.h"
 
 namespace platform {
 
@@ -17,6 +20,26 @@ struct PageSource {
   std::map<std::string, std::string> resources;
 };
 
+/// All that is kept of a page once it is built: its picture, and where its links lie.
+struct BuiltPage {
+  struct Link {
+    /// In the page's CSS pixels.
+    int x = 0, y = 0, width = 0, height = 0;
+    /// The whole address.
+    std::string url;
+  };
+
+  std::string title;
+  /// The addresses of the pictures and style sheets that the source did not hold.
+  std::set<std::string> missing;
+  Image image;
+  /// Those drawn later, and so over the others, come later.
+  std::vector<Link> links;
+
+  /// The address of the link at a point, or "".
+  std::string linkAt(int x, int y) const;
+};
+
 /// A page parsed and laid out by litehtml. It downloads nothing: it says what it lacks, and is then made again. A page
 /// far larger or deeper than a strip could need counts as blank, with no title.
 class HtmlPage {
@@ -26,18 +49,20 @@ class HtmlPage {
   ~HtmlPage();
 
   const std::string& title() const;
-
-  /// The addresses of the pictures and style sheets that the source does not hold.
   const std::set<std::string>& missing() const;
 
-  Image draw();
-
-  /// The whole address of the link at a point, or "".
-  std::string linkAt(int x, int y);
+  /// Draws the page.
+  BuiltPage build();
 
  private:
   class Container;
   std::unique_ptr<Container> container_;
 };
+
+/// Builds a page as work: neither litehtml nor its parser can be stopped from inside, and a page can keep them busy
+/// for minutes.
+Work::Job buildElsewhere(Work& work, const PageSource& source, WebView::Viewport viewport,
+                         std::function<void(std::optional<BuiltPage>)> done);
+extern const Work::Kind kPageWork;
 
 }  // namespace platform

@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::size_t kMostResources = 12;
 
-/// For learning what a page needs, which may be before it has a viewport.
+/// For a page that is loaded before it has a viewport.
 constexpr WebView::Viewport kTrialViewport{720, 112};
 
 }  // namespace
@@ -18,43 +18,47 @@ bool HtmlView::supported() const { return PageFont::available(); }
 
 void HtmlView::setListener(Listener* listener) {
   downloads_.clear();
+  building_.reset();
   listener_ = listener;
 }
 
 void HtmlView::load(const std::string& url) {
   downloads_.clear();
+  building_.reset();
   downloads_[url] = http_.fetch({url}, [this](std::optional<Http::Answer> answer) {
     downloads_.clear();
     if (!answer) return listener_->webViewLoadErrorCheck();
     arriving_ = {std::move(answer->url), std::move(answer->body)};
-    fetchMissingOrComplete();
+    build();
   });
 }
 
-/// Runs again after each round of downloads, since a style sheet can name more.
-void HtmlView::fetchMissingOrComplete() {
-  const HtmlPage page(arriving_, showing() ? viewport_ : kTrialViewport);
-  for (const std::string& url : page.missing()) {
+/// Again after each round of downloads, since a style sheet can name more.
+void HtmlView::build() {
+  const bool sized = viewport_.width > 0 && viewport_.height > 0;
+  building_ = buildElsewhere(work_, arriving_, sized ? viewport_ : kTrialViewport,
+                             [this](std::optional<BuiltPage> page) { built(std::move(page)); });
+}
+
+void HtmlView::built(std::optional<BuiltPage> page) {
+  building_.reset();
+  if (!page) return listener_->webViewLoadErrorCheck();
+  for (const std::string& url : page->missing) {
     if (arriving_.resources.size() + downloads_.size() == kMostResources) break;
     downloads_[url] = http_.fetch({url}, [this, url](std::optional<Http::Answer> answer) {
       arriving_.resources[url] = answer ? std::move(answer->body) : "";
       downloads_.erase(url);
-      if (downloads_.empty()) fetchMissingOrComplete();
+      if (downloads_.empty()) build();
     });
   }
   if (!downloads_.empty()) return;
-  shown_ = std::exchange(arriving_, {});
-  title_ = page.title();
+  arriving_ = {};
+  shown_ = std::move(page);
   listener_->webViewLoadComplete();
 }
 
-// A page is drawn once and seldom tapped, so its layout and decoded pictures are not kept in between.
-
-Image HtmlView::draw() { return showing() ? HtmlPage(*shown_, viewport_).draw() : Image{}; }
-
 void HtmlView::tap(int x, int y) {
-  if (!showing()) return;
-  const std::string url = HtmlPage(*shown_, viewport_).linkAt(x, y);
+  const std::string url = shown_ ? shown_->linkAt(x, y) : "";
   if (!url.empty() && listener_->webViewLinkBtnClick(url)) load(url);
 }
 

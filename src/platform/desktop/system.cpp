@@ -52,6 +52,13 @@ std::filesystem::path storeFile() {
   return data / kApplicationId / "store.json";
 }
 
+std::filesystem::path workProgram() {
+  const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  const auto built = programs / "tartuvo-work";
+  const auto installed = programs.parent_path() / "libexec" / kApplicationId / "tartuvo-work";
+  return access(built.c_str(), X_OK) == 0 ? built : installed;
+}
+
 std::filesystem::path packageFolder() {
   const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
   const auto built = programs / "share" / kApplicationId;

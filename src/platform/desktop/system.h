@@ -25,6 +25,10 @@ std::string systemLanguage();
 /// store.json in the app's folder under $XDG_DATA_HOME.
 std::filesystem::path storeFile();
 
+/// The worker program, which does the work on what comes from outside: beside the program, as in a build, or in
+/// libexec/tartuvo beside its folder, as once installed. Where it is in neither, all such work fails.
+std::filesystem::path workProgram();
+
 /// share/tartuvo beside the program, as in a build, or beside its folder, as once installed. Throws
 /// std::runtime_error if it is in neither place.
 std::filesystem::path packageFolder();

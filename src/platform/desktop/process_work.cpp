@@ -1,0 +1,219 @@
+#include "platform/desktop/process_work.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "platform/wire.h"
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+using Time = std::chrono::steady_clock;
+
+/// The most that a result may be: a page's picture at twice its size, with room to spare.
+constexpr std::size_t kLargestResult = 32 << 20;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+/// The address space that the program has taken so far, its libraries included.
+std::size_t addressSpace() {
+  unsigned long pages = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%lu", &pages) != 1) pages = 0;
+    std::fclose(statm);
+  }
+  return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+void limit(int resource, rlim_t most) {
+  const rlimit bound{most, most};
+  setrlimit(resource, &bound);
+}
+
+}  // namespace
+
+class ProcessWork::Worker {
+ public:
+  Worker(const ProcessWork& owner, const Kind& kind, const std::string& input, Completion completion)
+      : ending_(owner.ending_),
+        completion_(std::move(completion)),
+        deadline_(Time::now() + owner.deadline_.value_or(kind.deadline)) {
+    // A worker that cannot start fails at the next poll, as one that starts and fails would.
+    const int given = memfd_create("work", MFD_CLOEXEC);
+    int out[2] = {-1, -1};
+    if (given >= 0 && writeAll(given, input) && lseek(given, 0, SEEK_SET) == 0 && pipe2(out, O_CLOEXEC) == 0) {
+      posix_spawn_file_actions_t actions;
+      posix_spawn_file_actions_init(&actions);
+      posix_spawn_file_actions_adddup2(&actions, given, STDIN_FILENO);
+      posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+      posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+      const std::string program = owner.program_;
+      const std::string memory = owner.memory_ ? std::to_string(*owner.memory_) : "";
+      char* const arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>(kind.name),
+                                 memory.empty() ? nullptr : const_cast<char*>(memory.c_str()), nullptr};
+      if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, arguments, environ) != 0) pid_ = -1;
+      posix_spawn_file_actions_destroy(&actions);
+      close(out[1]);
+      result_ = out[0];
+      fcntl(result_, F_SETFL, O_NONBLOCK);
+    }
+    if (given >= 0) close(given);
+    if (pid_ < 0 && result_ >= 0) close(std::exchange(result_, -1));
+  }
+
+  Worker(const Worker&) = delete;
+  ~Worker() { end(); }
+
+  bool completed() const { return !completion_; }
+
+  void abandon() {
+    completion_ = nullptr;
+    end();
+  }
+
+  void completeIfOver() {
+    if (completed()) return;
+    const bool over = result_ < 0 || readSome() || Time::now() >= deadline_;
+    if (!over) return;
+    std::optional<std::string> result = takeResult();
+    end();
+    std::exchange(completion_, nullptr)(std::move(result));
+  }
+
+ private:
+  /// Reads what has come, and says whether the worker has closed its end.
+  bool readSome() {
+    char buffer[1 << 16];
+    for (;;) {
+      const ssize_t count = read(result_, buffer, sizeof buffer);
+      if (count > 0 && bytes_.size() + static_cast<std::size_t>(count) <= kLargestResult + sizeof(std::int64_t)) {
+        bytes_.append(buffer, static_cast<std::size_t>(count));
+        continue;
+      }
+      if (count < 0 && errno == EINTR) continue;
+      if (count < 0 && errno == EAGAIN) return false;
+      closed_ = count == 0;
+      return true;  // Closed, too long, or broken.
+    }
+  }
+
+  /// Whole, or nothing: a worker that died on the way leaves part of it.
+  std::optional<std::string> takeResult() {
+    if (!closed_) return std::nullopt;
+    WireReader reader(bytes_);
+    const std::string_view result = reader.text();
+    if (!reader.ok() || result.size() + sizeof(std::int64_t) != bytes_.size()) return std::nullopt;
+    return std::string(result);
+  }
+
+  /// Kills the worker if it has not ended, and leaves it to be waited for, since that takes a moment.
+  void end() {
+    if (result_ >= 0) close(std::exchange(result_, -1));
+    if (pid_ < 0) return;
+    kill(pid_, SIGKILL);
+    ending_->push_back(std::exchange(pid_, -1));
+  }
+
+  std::shared_ptr<std::vector<pid_t>> ending_;
+  Completion completion_;
+  Time::time_point deadline_;
+  pid_t pid_ = -1;
+  int result_ = -1;
+  std::string bytes_;
+  bool closed_ = false;
+};
+
+ProcessWork::ProcessWork(std::filesystem::path program, std::optional<std::chrono::milliseconds> deadline,
+                         std::optional<std::size_t> memory)
+    : program_(std::move(program)), deadline_(deadline), memory_(memory) {}
+
+bool ProcessWork::limitsMemory() { return !kSanitized; }
+
+ProcessWork::~ProcessWork() {
+  for (const auto& entry : workers_) {
+    if (const auto worker = entry.lock()) worker->abandon();
+  }
+  for (const pid_t pid : *ending_) waitpid(pid, nullptr, 0);
+}
+
+Work::Job ProcessWork::start(const Kind& kind, std::string input, Completion completion) {
+  auto worker = std::make_shared<Worker>(*this, kind, input, std::move(completion));
+  workers_.push_back(worker);
+  return worker;
+}
+
+void ProcessWork::poll() {
+  // Over a copy, since a completion may start more.
+  for (const auto& entry : std::vector(workers_)) {
+    if (const auto worker = entry.lock()) worker->completeIfOver();
+  }
+  std::erase_if(workers_, [](const auto& entry) { return entry.expired() || entry.lock()->completed(); });
+  std::erase_if(*ending_, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+}
+
+bool ProcessWork::busy() const {
+  return std::ranges::any_of(workers_, [](const auto& entry) { return !entry.expired(); });
+}
+
+int serveWork(int argc, char** argv, std::initializer_list<const Work::Kind*> kinds) {
+  // Dies with the app, which alone would stop it otherwise.
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  const auto kind = std::ranges::find_if(
+      kinds, [&](const Work::Kind* each) { return (argc == 2 || argc == 3) && std::strcmp(each->name, argv[1]) == 0; });
+  if (kind == kinds.end()) {
+    std::fprintf(stderr, "%s: this program works only for the game\n", argc > 0 ? argv[0] : "");
+    return 2;
+  }
+  limit(RLIMIT_CORE, 0);
+  // In case the app can no longer kill it.
+  limit(RLIMIT_CPU, static_cast<rlim_t>(std::chrono::ceil<std::chrono::seconds>((*kind)->deadline).count() + 1));
+  // The sanitizers' shadow takes terabytes of addresses, which it never uses.
+  const std::size_t memory = argc == 3 ? std::strtoull(argv[2], nullptr, 10) : (*kind)->memory;
+  if (!kSanitized) limit(RLIMIT_AS, addressSpace() + memory);
+
+  std::string input;
+  char buffer[1 << 16];
+  for (ssize_t count; (count = read(STDIN_FILENO, buffer, sizeof buffer)) != 0;) {
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return 1;
+    input.append(buffer, static_cast<std::size_t>(count));
+  }
+  const std::optional<std::string> result = (*kind)->run(input);
+  if (!result || result->size() > kLargestResult) return 1;
+  WireWriter whole;
+  whole.put(*result);
+  return writeAll(STDOUT_FILENO, std::move(whole).finish()) ? 0 : 1;
+}
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <initializer_list>
+
+#include "platform/work.h"
+
+namespace platform {
+
+/// Does each piece of work in a worker process of its own: a small program that starts afresh, with none of the app's
+/// threads, sets its own limit of memory, does the one piece and ends. Libraries that cannot be interrupted from inside
+/// are stopped so: the worker is killed at its deadline. Its input is handed over in memory, and its result is read
+/// without waiting, at each poll.
+class ProcessWork final : public Work {
+ public:
+  /// `program` runs serveWork() with the same kinds. `deadline` and `memory`, if given, stand for every kind's own.
+  explicit ProcessWork(std::filesystem::path program, std::optional<std::chrono::milliseconds> deadline = {},
+                       std::optional<std::size_t> memory = {});
+
+  /// Whether a worker can be held to its memory: not under the sanitizers, whose shadow takes terabytes of addresses.
+  static bool limitsMemory();
+  ProcessWork(const ProcessWork&) = delete;
+  ~ProcessWork() override;
+
+  Job start(const Kind& kind, std::string input, Completion completion) override;
+  void poll() override;
+  bool busy() const override;
+
+ private:
+  class Worker;
+
+  std::filesystem::path program_;
+  std::optional<std::chrono::milliseconds> deadline_;
+  std::optional<std::size_t> memory_;
+  std::vector<std::weak_ptr<Worker>> workers_;
+  /// Workers that have ended or been killed, and are yet to be waited for.
+  std::shared_ptr<std::vector<pid_t>> ending_ = std::make_shared<std::vector<pid_t>>();
+};
+
+/// The whole of the worker program: does the kind that its first argument names, on its standard input, and writes the
+/// result to its standard output. A second argument is the memory that it may take, in place of the kind's own. Exits
+/// with 0 if it has written a result.
+int serveWork(int argc, char** argv, std::initializer_list<const Work::Kind*> kinds);
+
+}  // namespace platform
