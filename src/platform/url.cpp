@@ -21,6 +21,8 @@ bool hasScheme(std::string_view url, std::string_view scheme) {
 
 bool isWebAddress(std::string_view url) { return hasScheme(url, "http://") || hasScheme(url, "https://"); }
 
+bool isSecureAddress(std::string_view url) { return hasScheme(url, "https://"); }
+
 bool isOpenableAddress(std::string_view url) { return isWebAddress(url) || hasScheme(url, "market://"); }
 
 std::string percentEncoded(std::string_view text) {

@@ -8,6 +8,9 @@ namespace platform {
 /// Whether an address is one to fetch: http or https.
 bool isWebAddress(std::string_view url);
 
+/// Whether an address is https.
+bool isSecureAddress(std::string_view url);
+
 /// Whether an address is one to hand to another program: http, https or market.
 bool isOpenableAddress(std::string_view url);
 

@@ -39,11 +39,13 @@ TEST(Http, FailsRatherThanTakeWhatItShouldNot) {
   server.serve("/round", {.status = 302, .location = "/round"});
   outside::WebServer plain(false);
   plain.serve("/fine", {"insecure"});
+  plain.serve("/moved", {.status = 302, .location = "/fine"});
   server.serve("/insecure", {.status = 302, .location = plain.host() + "/fine"});
 
   ASSERT_TRUE(get(options, {server.host() + "/fine"}));
   EXPECT_FALSE(get({}, {server.host() + "/fine"})) << "with a certificate that is not trusted";
   ASSERT_TRUE(get(options, {plain.host() + "/fine"}));
+  ASSERT_TRUE(get(options, {plain.host() + "/moved"})) << "a plain address led on to another";
   for (const char* path : {"/large", "/broken", "/file", "/round", "/insecure", "/absent"}) {
     EXPECT_FALSE(get(options, {server.host() + path})) << path;
   }
