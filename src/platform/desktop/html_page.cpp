@@ -25,9 +25,9 @@
 namespace platform {
 namespace {
 
-/// litehtml recurses over the tree, and lays some boxes out twice at every level.
 using namespace std::chrono_literals;
 
+/// litehtml recurses over the tree, and lays some boxes out twice at every level.
 constexpr std::size_t kLongestText = 64 << 10;
 constexpr int kMostTags = 1000;
 constexpr int kDeepestNesting = 20;
