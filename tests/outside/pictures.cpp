@@ -3,8 +3,11 @@
 #include <SDL_image.h>
 // jpeglib.h needs these first.
 #include <jpeglib.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 
 #include "outside/scratch_folder.h"
 #include "platform/surface.h"
@@ -19,16 +22,9 @@ std::string encoded(std::uint32_t colour, int width, int height, int (*save)(SDL
   return folder.read("picture");
 }
 
-}  // namespace
-
-std::string png(std::uint32_t colour, int width, int height) { return encoded(colour, width, height, IMG_SavePNG); }
-
-std::string jpeg(std::uint32_t colour, int width, int height) {
-  return encoded(colour, width, height,
-                 [](SDL_Surface* picture, const char* file) { return IMG_SaveJPG(picture, file, 90); });
-}
-
-std::string progressiveJpeg(int width, int height, int repeats) {
+/// Each row's bytes from `row`.
+std::string encodedJpeg(int width, int height, JpegKind kind, int quality,
+                        const std::function<void(std::vector<unsigned char>&)>& row) {
   jpeg_compress_struct encoder{};
   jpeg_error_mgr errors{};
   encoder.err = jpeg_std_error(&errors);
@@ -38,21 +34,81 @@ std::string progressiveJpeg(int width, int height, int repeats) {
   jpeg_mem_dest(&encoder, &file, &size);
   encoder.image_width = width;
   encoder.image_height = height;
-  encoder.input_components = 3;
-  encoder.in_color_space = JCS_RGB;
+  encoder.input_components = kind.cmyk ? 4 : 3;
+  encoder.in_color_space = kind.cmyk ? JCS_CMYK : JCS_RGB;
   jpeg_set_defaults(&encoder);
-  jpeg_simple_progression(&encoder);
+  jpeg_set_quality(&encoder, quality, TRUE);
+  if (kind.progressive) jpeg_simple_progression(&encoder);
   jpeg_start_compress(&encoder, TRUE);
-  // Grey, so that each scan takes a few bytes, however large the picture.
-  std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3, 128);
+  std::vector<unsigned char> bytes_of_row(static_cast<std::size_t>(width) * encoder.input_components);
   while (encoder.next_scanline < encoder.image_height) {
-    JSAMPROW rows[] = {row.data()};
+    row(bytes_of_row);
+    JSAMPROW rows[] = {bytes_of_row.data()};
     jpeg_write_scanlines(&encoder, rows, 1);
   }
   jpeg_finish_compress(&encoder);
   jpeg_destroy_compress(&encoder);
   std::string bytes(reinterpret_cast<const char*>(file), size);
   std::free(file);
+  return bytes;
+}
+
+/// The same on every run.
+void fillWithNoise(std::vector<unsigned char>& bytes, std::uint32_t& state) {
+  for (unsigned char& byte : bytes) {
+    state = state * 1664525 + 1013904223;
+    byte = static_cast<unsigned char>(state >> 24);
+  }
+}
+
+void putBigEndian(std::string& bytes, std::uint32_t number) {
+  for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(number >> shift & 0xFF);
+}
+
+}  // namespace
+
+std::string png(std::uint32_t colour, int width, int height) { return encoded(colour, width, height, IMG_SavePNG); }
+
+std::string jpeg(std::uint32_t colour, int width, int height) {
+  return encoded(colour, width, height,
+                 [](SDL_Surface* picture, const char* file) { return IMG_SaveJPG(picture, file, 90); });
+}
+
+std::string noisePng(int width, int height) {
+  platform::Image image{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+  std::vector<unsigned char> bytes(image.pixels.size() * 4);
+  std::uint32_t state = 1;
+  fillWithNoise(bytes, state);
+  std::memcpy(image.pixels.data(), bytes.data(), bytes.size());
+  for (std::uint32_t& pixel : image.pixels) pixel |= 0xFF000000;
+  const ScratchFolder folder;
+  IMG_SavePNG(platform::surfaceOver(image).get(), (folder / "picture").c_str());
+  return folder.read("picture");
+}
+
+std::string noiseJpeg(int width, int height, JpegKind kind) {
+  std::uint32_t state = 1;
+  return encodedJpeg(width, height, kind, 75, [&](std::vector<unsigned char>& row) { fillWithNoise(row, state); });
+}
+
+std::string paddedPng(std::size_t size) {
+  std::string bytes = png(kRed, 64, 64);
+  // After the header's chunk: the signature, its length, its name, its 13 bytes and its checksum.
+  const std::size_t after_header = 8 + 4 + 4 + 13 + 4;
+  std::string padding;
+  while (padding.size() + bytes.size() < size) {
+    putBigEndian(padding, 2);
+    padding += "tEXtk";
+    padding += '\0';
+    putBigEndian(padding, 0xDEADBEEF);
+  }
+  return bytes.insert(after_header, padding);
+}
+
+std::string progressiveJpeg(int width, int height, int repeats) {
+  // Grey, so that each scan takes a few bytes, however large the picture.
+  std::string bytes = encodedJpeg(width, height, {.progressive = true}, 75,
+                                  [](std::vector<unsigned char>& row) { std::ranges::fill(row, 128); });
 
   // From the last scan's marker to the end of the picture's.
   const std::size_t last = bytes.rfind("\xFF\xDA");

@@ -17,4 +17,16 @@ std::string jpeg(std::uint32_t colour, int width = 16, int height = 16);
 /// A grey progressive JPEG, its last scan repeated so many times more.
 std::string progressiveJpeg(int width, int height, int repeats = 0);
 
+/// Pictures of random pixels, which hardly compress, so that a file of a few megabytes holds no more than they show.
+std::string noisePng(int width, int height);
+struct JpegKind {
+  bool progressive = false;
+  /// Four colours of ink in place of three of light.
+  bool cmyk = false;
+};
+std::string noiseJpeg(int width, int height, JpegKind kind = {});
+
+/// A small PNG padded to about `size` bytes with text chunks whose checksums are wrong.
+std::string paddedPng(std::size_t size);
+
 }  // namespace outside

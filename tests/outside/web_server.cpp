@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
+#include <algorithm>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -47,8 +48,24 @@ struct WebServer::State {
     const Reply& reply = replies.try_emplace(request.path, Reply{.status = 404}).first->second;
     changed.wait(lock, [&] { return closing || !reply.stall; });
     response.status = reply.status;
-    response.set_content(reply.body, "application/octet-stream");
     if (!reply.location.empty()) response.set_header("Location", reply.location);
+    if (reply.spread <= std::chrono::milliseconds(0) || reply.body.empty())
+      return response.set_content(reply.body, "application/octet-stream");
+
+    const std::size_t pieces = std::clamp<std::size_t>(reply.spread / std::chrono::milliseconds(100), 1,
+                                                       std::max<std::size_t>(reply.body.size(), 1));
+    const auto pause = reply.spread / pieces;
+    response.set_content_provider(
+        reply.body.size(), "application/octet-stream",
+        [this, body = reply.body, pieces, pause](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+          // Each piece ends at the next of the evenly spaced marks.
+          const std::size_t piece = offset * pieces / body.size();
+          const std::size_t end = body.size() * (piece + 1) / pieces;
+          std::unique_lock lock(mutex);
+          if (changed.wait_for(lock, pause, [&] { return closing; })) return false;
+          lock.unlock();
+          return sink.write(body.data() + offset, end - offset);
+        });
   }
 
   ScratchFolder folder;

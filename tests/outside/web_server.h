@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ class WebServer {
     std::string location;
     /// Says nothing until the path is served otherwise, or the server goes.
     bool stall = false;
+    /// Sends the body in pieces, evenly over this time: a tenth of a second apart, or a byte at a time if it is short.
+    std::chrono::milliseconds spread{0};
   };
 
   struct Request {
