@@ -5,6 +5,9 @@
 
 namespace platform {
 
+/// Longer than any address that a real host gives out. One longer is neither fetched nor opened, nor kept.
+inline constexpr std::size_t kLongestAddress = 4096;
+
 /// Whether an address is one to fetch: http or https.
 bool isWebAddress(std::string_view url);
 
