@@ -2,6 +2,7 @@
 
 #include "outside/web_server.h"
 #include "platform/headless/recording_links.h"
+#include "platform/url.h"
 
 namespace platform {
 namespace {
@@ -49,8 +50,10 @@ TEST(Http, FailsRatherThanTakeWhatItShouldNot) {
   for (const char* path : {"/large", "/broken", "/file", "/round", "/insecure", "/absent"}) {
     EXPECT_FALSE(get(options, {server.host() + path})) << path;
   }
-  for (const std::string& url : std::vector<std::string>{local_file, "", "127.0.0.1", "https://127.0.0.1:1/"}) {
-    EXPECT_FALSE(get(options, {url})) << url;
+  const std::string too_long = server.host() + "/fine?" + std::string(kLongestAddress, 'x');
+  for (const std::string& url :
+       std::vector<std::string>{local_file, "", "127.0.0.1", "https://127.0.0.1:1/", too_long}) {
+    EXPECT_FALSE(get(options, {url})) << url.substr(0, 40);
   }
 }
 
