@@ -57,6 +57,23 @@ TEST(Http, FailsRatherThanTakeWhatItShouldNot) {
   }
 }
 
+TEST(Http, ChecksEveryServersCertificateThoughTheyAreReadOnce) {
+  outside::WebServer trusted, stranger;
+  trusted.serve("/", {"fine"});
+  stranger.serve("/", {"fine"});
+  CurlHttp http(trusted.trusted());
+  std::vector<std::string> answered;
+  std::vector<Http::Download> downloads;
+  for (const auto* server : {&trusted, &trusted, &stranger, &trusted, &stranger}) {
+    downloads.push_back(http.fetch({server->host() + "/"}, [&, host = server->host()](auto answer) {
+      if (answer) answered.push_back(host);
+    }));
+    if (downloads.size() == 2) outside::finishDownloads(http);
+  }
+  outside::finishDownloads(http);
+  EXPECT_EQ(answered, std::vector(3, trusted.host()));
+}
+
 TEST(Http, GivesUpOnASilentServer) {
   outside::WebServer server;
   server.serve("/", {.stall = true});

@@ -14,6 +14,12 @@ namespace {
 
 using Time = std::chrono::steady_clock;
 
+/// Whether this libcurl was built with a file of the system's certificates, and not only a folder of them.
+bool hasCertificateFile(CURL* easy) {
+  const char* file = nullptr;
+  return curl_easy_getinfo(easy, CURLINFO_CAINFO, &file) == CURLE_OK && file;
+}
+
 }  // namespace
 
 /// What the network's thread and the app's share of one download. Only the network's thread touches its handle, once it
@@ -157,6 +163,12 @@ class CurlHttp::Transfer {
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // Or giving up would wait for a name lookup to end.
     if (!options.trusted_certificates.empty()) {
       curl_easy_setopt(easy, CURLOPT_CAINFO, options.trusted_certificates.c_str());
+    }
+    // The multi handle keeps the certificates that it has read for its later downloads, but not while a folder of them
+    // is searched too, as it is by default: then each download reads the system's file again, 30 ms of work here. The
+    // file is made from the same certificates as the folder.
+    if (!options.trusted_certificates.empty() || hasCertificateFile(easy)) {
+      curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
     }
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &State::receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, state_.get());
