@@ -14,6 +14,14 @@ namespace {
 
 using Time = std::chrono::steady_clock;
 
+/// Keeps the sessions of secure connections, so that a later download from the same host can resume one and save most
+/// of the handshake. Only the network's thread uses it, so it needs no lock.
+CURLSH* sharedSessions() {
+  CURLSH* share = curl_share_init();
+  if (share) curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+  return share;
+}
+
 /// Whether this libcurl was built with a file of the system's certificates, and not only a folder of them.
 bool hasCertificateFile(CURL* easy) {
   const char* file = nullptr;
@@ -94,6 +102,7 @@ struct CurlHttp::Network {
       }
       for (const auto& state : adding) {
         running[state->easy] = state;
+        curl_easy_setopt(state->easy, CURLOPT_SHARE, sessions.get());
         if (curl_multi_add_handle(multi.get(), state->easy) != CURLM_OK) finish(*state, CURLE_FAILED_INIT);
       }
       for (const auto& state : dropping) {
@@ -129,6 +138,8 @@ struct CurlHttp::Network {
     state.url = url ? url : "";
   }
 
+  // First, so as to outlive every download. The multi handle itself shares connections and name lookups among them.
+  const std::unique_ptr<CURLSH, decltype(&curl_share_cleanup)> sessions{sharedSessions(), curl_share_cleanup};
   const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), curl_multi_cleanup};
   std::mutex mutex;
   bool stopping = false;
