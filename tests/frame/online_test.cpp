@@ -3,6 +3,7 @@
 #include <climits>
 #include <thread>
 
+#include "frame/data_loader.h"
 #include "frame/frame_fixture.h"
 #include "frame/main_content.h"
 #include "frame/root.h"
@@ -384,6 +385,35 @@ TEST_F(Hostile, NoAddressLongerThanAnyIsKept) {
   EXPECT_TRUE(clip("app1_btn").visible());
   EXPECT_FALSE(clip("app2_btn").visible());
   EXPECT_THAT(iconLinks(), IsEmpty());
+}
+
+TEST_F(Hostile, ASlowIconHoldsTheLogoOnlyForALittleWhile) {
+  device.screen = {720, 1120};  // With no room for the header page, which would be fetched after the logo.
+  server.serve("/good", {png(kBlue)});
+  for (const Reply& slow : {Reply{.stall = true}, Reply{.body = png(kRed), .spread = 60s}}) {
+    serveIconList({"good", "slow"});
+    server.serve("/slow", slow);
+    launch();
+    const auto good_is_in = [this] {
+      const stage::Clip* content = find("content_mc");
+      return content && content->controller<MainContent>()->icon_loader.contains("icon1");
+    };
+    const auto start = std::chrono::steady_clock::now();
+    while (!good_is_in() || server.requests("/slow").empty()) {
+      ASSERT_LT(std::chrono::steady_clock::now() - start, 10s);
+      tick();
+      std::this_thread::sleep_for(1ms);
+    }
+    world->clock.advance(std::chrono::milliseconds(DataLoader::kLongestIconWait - 1));
+    tick(100);
+    EXPECT_NE(place(), "title");
+    world->clock.advance(1ms);
+    tick();
+    EXPECT_FALSE(world->http.busy() || world->work.busy()) << "the slow download is dropped";
+    settle();
+    EXPECT_EQ(place(), "title");
+    EXPECT_THAT(iconLinks(), ElementsAre("market://good"));
+  }
 }
 
 struct Ads : Online {
