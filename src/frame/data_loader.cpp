@@ -2,6 +2,7 @@
 
 #include "frame/app_icons.h"
 #include "frame/pictures.h"
+#include "platform/clock.h"
 #include "platform/url.h"
 
 namespace frame {
@@ -43,6 +44,8 @@ void DataLoader::startFileReadComplete(const std::optional<SettingsAnswer>& sett
 
 void DataLoader::iconImageLoadStart() {
   if (root_mc.icon_info_array.empty()) return iconImageAllLoadFinish();
+  icon_load_start = parent_mc.platform().clock.milliseconds();
+  clip().onTick(this, [this] { iconImageTimeCheck(); });
   const platform::PictureBox box = boxOnScreen(clip(), {0, 0, IconRow::kLargestSize, IconRow::kLargestSize});
   for (const IconRecord& record : root_mc.icon_info_array) {
     downloads_.push_back(parent_mc.platform().http.fetch({record.image_url}, [this, record, box](auto answer) {
@@ -59,7 +62,18 @@ void DataLoader::iconImageLoadFinish(const IconRecord& record, std::optional<pla
   if (++image_count == root_mc.icon_info_array.size()) iconImageAllLoadFinish();
 }
 
+void DataLoader::iconImageTimeCheck() {
+  // A clock that is set back ends the wait too.
+  const std::int64_t waited = parent_mc.platform().clock.milliseconds() - icon_load_start;
+  if (waited >= 0 && waited < kLongestIconWait) return;
+  // Those still downloading or being decoded are failed, and never answer.
+  downloads_.clear();
+  jobs_.clear();
+  iconImageAllLoadFinish();
+}
+
 void DataLoader::iconImageAllLoadFinish() {
+  clip().offTick(this);
   // A picture from an earlier day may stand in for a failed download, but only for the same address.
   std::erase_if(root_mc.icon_info_array, [this](const IconRecord& record) {
     const auto icon = root_mc.icon_loader.find(record.image_code);

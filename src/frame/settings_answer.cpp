@@ -5,10 +5,22 @@
 #include <pugixml.hpp>
 
 #include "frame/values.h"
+#include "platform/url.h"
 #include "platform/wire.h"
 #include "stage/stage.h"
 
 namespace frame {
+
+namespace {
+
+/// Empty, which is neither fetched nor opened, if it would be longer than any address: the prefix is copied into each
+/// record, so a long one would be kept many times over.
+std::string addressOf(std::string_view prefix, std::string_view rest) {
+  if (prefix.size() + rest.size() > platform::kLongestAddress) return {};
+  return std::string(prefix).append(rest);
+}
+
+}  // namespace
 
 std::optional<SettingsAnswer> parseSettingsAnswer(std::string_view text) {
   if (text.find('<') == text.npos) return SettingsAnswer{};
@@ -22,10 +34,11 @@ std::optional<SettingsAnswer> parseSettingsAnswer(std::string_view text) {
   const int seconds = integerOf(top.child_value("header_rotation_time"));
   SettingsAnswer answer{.smart_banner_flag = integerOf(top.child_value("smart_banner")),
                         .header_rotation_time = std::clamp(seconds, 0, INT_MAX / kRate) * kRate};
-  const std::string prefix = top.child_value("icon_image_url");
+  const std::string_view prefix = top.child_value("icon_image_url");
   for (const pugi::xml_node icon : top.children("icon_list")) {
     if (answer.icon_info_array.size() == APPS_MAX) break;
-    answer.icon_info_array.push_back({prefix + icon.attribute("image").value(), icon.child_value(),
+    answer.icon_info_array.push_back({addressOf(prefix, icon.attribute("image").value()),
+                                      addressOf("", icon.child_value()),
                                       "icon" + std::to_string(answer.icon_info_array.size() + 1)});
   }
   return answer;

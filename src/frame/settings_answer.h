@@ -13,7 +13,7 @@ namespace frame {
 /// The most of the maker's other apps that are downloaded and shown.
 inline constexpr int APPS_MAX = 8;
 
-/// One of the maker's other apps.
+/// One of the maker's other apps. An address that would be longer than platform::kLongestAddress is empty.
 struct IconRecord {
   std::string image_url;
   std::string app_url;

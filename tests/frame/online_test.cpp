@@ -3,6 +3,7 @@
 #include <climits>
 #include <thread>
 
+#include "frame/data_loader.h"
 #include "frame/frame_fixture.h"
 #include "frame/main_content.h"
 #include "frame/root.h"
@@ -10,6 +11,7 @@
 #include "outside/pictures.h"
 #include "outside/scratch_folder.h"
 #include "outside/web_server.h"
+#include "platform/url.h"
 
 namespace frame {
 namespace {
@@ -358,6 +360,60 @@ TEST_F(Hostile, NoAnswerStopsTheGameOrIsKeptLargerThanItIsDrawn) {
     EXPECT_EQ(clip("view_mc").label(), "webview") << body.substr(0, 40);
   }
   EXPECT_EQ(colourAt(onPage(25)), kRed);
+}
+
+TEST_F(Hostile, NoAddressLongerThanAnyIsKept) {
+  // A prefix of 1.5 MB, which each record would copy.
+  const std::string long_prefix = server.host() + "/" + std::string(1'500'000, 'x');
+  const std::string answer = "<s><icon_image_url>" + long_prefix + "</icon_image_url>" +
+                             repeated("<icon_list image='a'>market://a</icon_list>", APPS_MAX) + "</s>";
+  const std::vector<IconRecord> records = parseSettingsAnswer(answer).value().icon_info_array;
+  ASSERT_THAT(records, SizeIs(APPS_MAX));
+  for (const IconRecord& record : records) {
+    EXPECT_LE(record.image_url.size() + record.app_url.size() + record.image_code.size(), 1000u);
+  }
+  server.serve("/a", {png(kRed)});
+  server.serve(kSettingsPath, {answer});
+  boot();
+  EXPECT_THAT(clip("content_mc").controller<MainContent>()->icon_info_array, IsEmpty());
+
+  // A link too long to keep, beside a picture's name too long to fetch.
+  const std::string too_long(platform::kLongestAddress, 'x');
+  serveSettings("<icon_image_url>" + server.host() + "/</icon_image_url><icon_list image='a'>market://" + too_long +
+                "</icon_list><icon_list image='a?" + too_long + "'>market://b</icon_list>");
+  boot();
+  EXPECT_TRUE(clip("app1_btn").visible());
+  EXPECT_FALSE(clip("app2_btn").visible());
+  EXPECT_THAT(iconLinks(), IsEmpty());
+}
+
+TEST_F(Hostile, ASlowIconHoldsTheLogoOnlyForALittleWhile) {
+  device.screen = {720, 1120};  // With no room for the header page, which would be fetched after the logo.
+  server.serve("/good", {png(kBlue)});
+  for (const Reply& slow : {Reply{.stall = true}, Reply{.body = png(kRed), .spread = 60s}}) {
+    serveIconList({"good", "slow"});
+    server.serve("/slow", slow);
+    launch();
+    const auto good_is_in = [this] {
+      const stage::Clip* content = find("content_mc");
+      return content && content->controller<MainContent>()->icon_loader.contains("icon1");
+    };
+    const auto start = std::chrono::steady_clock::now();
+    while (!good_is_in() || server.requests("/slow").empty()) {
+      ASSERT_LT(std::chrono::steady_clock::now() - start, 10s);
+      tick();
+      std::this_thread::sleep_for(1ms);
+    }
+    world->clock.advance(std::chrono::milliseconds(DataLoader::kLongestIconWait - 1));
+    tick(100);
+    EXPECT_NE(place(), "title");
+    world->clock.advance(1ms);
+    tick();
+    EXPECT_FALSE(world->http.busy() || world->work.busy()) << "the slow download is dropped";
+    settle();
+    EXPECT_EQ(place(), "title");
+    EXPECT_THAT(iconLinks(), ElementsAre("market://good"));
+  }
 }
 
 struct Ads : Online {

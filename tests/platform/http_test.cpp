@@ -2,6 +2,7 @@
 
 #include "outside/web_server.h"
 #include "platform/headless/recording_links.h"
+#include "platform/url.h"
 
 namespace platform {
 namespace {
@@ -49,9 +50,28 @@ TEST(Http, FailsRatherThanTakeWhatItShouldNot) {
   for (const char* path : {"/large", "/broken", "/file", "/round", "/insecure", "/absent"}) {
     EXPECT_FALSE(get(options, {server.host() + path})) << path;
   }
-  for (const std::string& url : std::vector<std::string>{local_file, "", "127.0.0.1", "https://127.0.0.1:1/"}) {
-    EXPECT_FALSE(get(options, {url})) << url;
+  const std::string too_long = server.host() + "/fine?" + std::string(kLongestAddress, 'x');
+  for (const std::string& url :
+       std::vector<std::string>{local_file, "", "127.0.0.1", "https://127.0.0.1:1/", too_long}) {
+    EXPECT_FALSE(get(options, {url})) << url.substr(0, 40);
   }
+}
+
+TEST(Http, ChecksEveryServersCertificateThoughTheyAreReadOnce) {
+  outside::WebServer trusted, stranger;
+  trusted.serve("/", {"fine"});
+  stranger.serve("/", {"fine"});
+  CurlHttp http(trusted.trusted());
+  std::vector<std::string> answered;
+  std::vector<Http::Download> downloads;
+  for (const auto* server : {&trusted, &trusted, &stranger, &trusted, &stranger}) {
+    downloads.push_back(http.fetch({server->host() + "/"}, [&, host = server->host()](auto answer) {
+      if (answer) answered.push_back(host);
+    }));
+    if (downloads.size() == 2) outside::finishDownloads(http);
+  }
+  outside::finishDownloads(http);
+  EXPECT_EQ(answered, std::vector(3, trusted.host()));
 }
 
 TEST(Http, GivesUpOnASilentServer) {

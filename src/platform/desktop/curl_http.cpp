@@ -14,6 +14,20 @@ namespace {
 
 using Time = std::chrono::steady_clock;
 
+/// Keeps the sessions of secure connections, so that a later download from the same host can resume one and save most
+/// of the handshake. Only the network's thread uses it, so it needs no lock.
+CURLSH* sharedSessions() {
+  CURLSH* share = curl_share_init();
+  if (share) curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+  return share;
+}
+
+/// Whether this libcurl was built with a file of the system's certificates, and not only a folder of them.
+bool hasCertificateFile(CURL* easy) {
+  const char* file = nullptr;
+  return curl_easy_getinfo(easy, CURLINFO_CAINFO, &file) == CURLE_OK && file;
+}
+
 }  // namespace
 
 /// What the network's thread and the app's share of one download. Only the network's thread touches its handle, once it
@@ -88,6 +102,7 @@ struct CurlHttp::Network {
       }
       for (const auto& state : adding) {
         running[state->easy] = state;
+        curl_easy_setopt(state->easy, CURLOPT_SHARE, sessions.get());
         if (curl_multi_add_handle(multi.get(), state->easy) != CURLM_OK) finish(*state, CURLE_FAILED_INIT);
       }
       for (const auto& state : dropping) {
@@ -123,6 +138,8 @@ struct CurlHttp::Network {
     state.url = url ? url : "";
   }
 
+  // First, so as to outlive every download. The multi handle itself shares connections and name lookups among them.
+  const std::unique_ptr<CURLSH, decltype(&curl_share_cleanup)> sessions{sharedSessions(), curl_share_cleanup};
   const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), curl_multi_cleanup};
   std::mutex mutex;
   bool stopping = false;
@@ -140,7 +157,7 @@ class CurlHttp::Transfer {
         completion_(std::move(completion)),
         state_(std::make_shared<State>(options.largest_answer)) {
     CURL* easy = state_->easy;
-    if (!easy || !isWebAddress(request.url)) {
+    if (!easy || request.url.size() > kLongestAddress || !isWebAddress(request.url)) {
       state_->result = CURLE_UNSUPPORTED_PROTOCOL;
       return;
     }
@@ -157,6 +174,12 @@ class CurlHttp::Transfer {
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // Or giving up would wait for a name lookup to end.
     if (!options.trusted_certificates.empty()) {
       curl_easy_setopt(easy, CURLOPT_CAINFO, options.trusted_certificates.c_str());
+    }
+    // The multi handle keeps the certificates that it has read for its later downloads, but not while a folder of them
+    // is searched too, as it is by default: then each download reads the system's file again, 30 ms of work here. The
+    // file is made from the same certificates as the folder.
+    if (!options.trusted_certificates.empty() || hasCertificateFile(easy)) {
+      curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
     }
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &State::receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, state_.get());
