@@ -16,6 +16,9 @@ using namespace std::chrono_literals;
 
 constexpr std::int64_t kMostPixels = 2048 * 2048;
 constexpr std::int64_t kLongestSide = 4096;
+/// An encoder writes a PNG's pixels in chunks of 8 KB or more, so that the largest picture, 4 million pixels of noise,
+/// needs some 1800 of them. Every chunk is a call into the decoder, and a file of 4 MB can hold 300,000 empty ones.
+constexpr int kMostChunks = 4096;
 /// A progressive JPEG takes ten or so. Each is a pass over the whole picture, and a file can repeat one endlessly.
 constexpr int kMostScans = 64;
 
@@ -90,6 +93,32 @@ int scansOf(std::string_view bytes) {
   return scans;
 }
 
+/// The chunks that the decoder reads, without the texts, notes and colour profiles that it passes over: it makes no use
+/// of a gamma or a profile. The decoder refuses a critical chunk that it does not know, so those all stay. Nothing if
+/// the chunks run past the end or are too many. If any are left out, what is given lies in `copy`.
+std::optional<std::string_view> decodedChunks(std::string_view bytes, std::string& copy) {
+  constexpr std::size_t kSignature = 8, kAround = 12;  // Around a chunk's data: its length, its name and its checksum.
+  std::vector<std::string_view> kept{bytes.substr(0, kSignature)};
+  bool left_out = false;
+  for (std::size_t at = kSignature, count = 0;; ++count) {
+    const auto length = static_cast<std::size_t>(bigEndian(bytes, at, 4));
+    if (count == kMostChunks || at + kAround + length > bytes.size()) return std::nullopt;
+    const std::string_view chunk = bytes.substr(at, kAround + length);
+    const std::string_view name = chunk.substr(4, 4);
+    // A critical chunk's name begins with a capital letter.
+    if ((name[0] & 0x20) == 0 || name == "tRNS") {
+      kept.push_back(chunk);
+    } else {
+      left_out = true;
+    }
+    if (name == "IEND") break;
+    at += chunk.size();
+  }
+  if (!left_out) return bytes;
+  for (const std::string_view chunk : kept) copy += chunk;
+  return copy;
+}
+
 Header readHeader(std::string_view bytes) {
   if (bytes.starts_with("\x89PNG")) return pngHeader(bytes);
   if (bytes.starts_with("\xFF\xD8")) return scansOf(bytes) <= kMostScans ? jpegHeader(bytes) : Header{};
@@ -104,6 +133,12 @@ Surface decodedSurface(std::string_view bytes) {
   const auto [decode, width, height] = readHeader(bytes);
   if (width < 1 || height < 1 || width > kLongestSide || height > kLongestSide || width * height > kMostPixels) {
     return nullptr;
+  }
+  std::string copy;
+  if (decode == IMG_LoadPNG_RW) {
+    const std::optional<std::string_view> chunks = decodedChunks(bytes, copy);
+    if (!chunks) return nullptr;
+    bytes = *chunks;
   }
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!source) return nullptr;
