@@ -128,7 +128,7 @@ Header readHeader(std::string_view bytes) {
   return {IMG_LoadWEBP_RW, width, height};
 }
 
-/// In ARGB. The decoder's own surface goes before a copy is made of it.
+/// As the decoder gives it, in a format of its own.
 Surface decodedSurface(std::string_view bytes) {
   const auto [decode, width, height] = readHeader(bytes);
   if (width < 1 || height < 1 || width > kLongestSide || height > kLongestSide || width * height > kMostPixels) {
@@ -144,8 +144,44 @@ Surface decodedSurface(std::string_view bytes) {
   if (!source) return nullptr;
   Surface decoded(decode(source));
   SDL_RWclose(source);
-  if (!decoded || decoded->format->format == SDL_PIXELFORMAT_ARGB8888) return decoded;
-  return Surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  return decoded;
+}
+
+/// Whether each pixel holds its own colour, with no palette or colour key, whose meaning only a conversion of the
+/// whole surface knows.
+bool plain(SDL_Surface& surface) {
+  return !SDL_ISPIXELFORMAT_INDEXED(surface.format->format) && !SDL_HasColorKey(&surface);
+}
+
+Surface inArgb(SDL_Surface& surface) {
+  return Surface(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+/// A smoothed copy at a smaller size. A stretch treats every channel alike, so that one of four bytes a pixel is
+/// reduced as it is, and is never held beside a copy of its whole size in another order.
+Surface reducedSurface(Surface picture, ScreenSize size) {
+  if (picture->format->BytesPerPixel != 4 || !plain(*picture)) picture = inArgb(*picture);
+  if (!picture) return nullptr;
+  Surface reduced(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, picture->format->format));
+  if (reduced) stretch(*picture, *reduced);
+  return reduced;
+}
+
+/// Plain pixels are converted straight into the picture's own.
+std::optional<Image> imageOf(SDL_Surface& surface) {
+  Image image{surface.w, surface.h, std::vector<std::uint32_t>(static_cast<std::size_t>(surface.w) * surface.h)};
+  constexpr int kArgbSize = sizeof(std::uint32_t);
+  if (plain(surface)) {
+    const bool converted =
+        SDL_ConvertPixels(surface.w, surface.h, surface.format->format, surface.pixels, surface.pitch,
+                          SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), surface.w * kArgbSize) == 0;
+    return converted ? std::optional(std::move(image)) : std::nullopt;
+  }
+  const Surface argb = inArgb(surface);
+  if (!argb) return std::nullopt;
+  // Rows of 32-bit pixels have no padding.
+  std::memcpy(image.pixels.data(), argb->pixels, image.pixels.size() * kArgbSize);
+  return image;
 }
 
 /// No larger than the box.
@@ -166,20 +202,13 @@ std::optional<Image> decodeImage(std::string_view bytes) {
 }
 
 std::optional<Image> decodeImage(std::string_view bytes, PictureBox box, ScreenSize* whole) {
-  const Surface argb = decodedSurface(bytes);
-  if (!argb) return std::nullopt;
-  if (whole) *whole = {argb->w, argb->h};
-  const ScreenSize size = reducedSize(argb->w, argb->h, box);
-  Image image{size.width, size.height};
-  if (size.width == argb->w && size.height == argb->h) {
-    // Rows of 32-bit pixels have no padding.
-    const auto* pixels = static_cast<const std::uint32_t*>(argb->pixels);
-    image.pixels.assign(pixels, pixels + argb->w * argb->h);
-  } else {
-    image.pixels.resize(static_cast<std::size_t>(size.width) * size.height);
-    stretch(*argb, *surfaceOver(image));
-  }
-  return image;
+  Surface picture = decodedSurface(bytes);
+  if (!picture) return std::nullopt;
+  if (whole) *whole = {picture->w, picture->h};
+  const ScreenSize size = reducedSize(picture->w, picture->h, box);
+  if (size.width != picture->w || size.height != picture->h) picture = reducedSurface(std::move(picture), size);
+  if (!picture) return std::nullopt;
+  return imageOf(*picture);
 }
 
 void stretch(SDL_Surface& from, SDL_Surface& to) {
