@@ -77,6 +77,7 @@ class ProcessWork::Worker {
       posix_spawn_file_actions_init(&actions);
       posix_spawn_file_actions_adddup2(&actions, given, STDIN_FILENO);
       posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+      if (!showsErrors()) posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
       posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
       const std::string program = owner.program_;
       const std::string memory = owner.memory_ ? std::to_string(*owner.memory_) : "";
@@ -159,6 +160,8 @@ ProcessWork::ProcessWork(std::filesystem::path program, std::optional<std::chron
     : program_(std::move(program)), deadline_(deadline), memory_(memory) {}
 
 bool ProcessWork::limitsMemory() { return !kSanitized; }
+
+bool ProcessWork::showsErrors() { return kSanitized; }
 
 ProcessWork::~ProcessWork() {
   for (const auto& entry : workers_) {

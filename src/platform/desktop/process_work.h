@@ -12,7 +12,8 @@ namespace platform {
 /// Does each piece of work in a worker process of its own: a small program that starts afresh, with none of the app's
 /// threads, sets its own limit of memory, does the one piece and ends. Libraries that cannot be interrupted from inside
 /// are stopped so: the worker is killed at its deadline. Its input is handed over in memory, and its result is read
-/// without waiting, at each poll.
+/// without waiting, at each poll. What a worker writes to its standard error goes nowhere, since a decoder can write a
+/// line for each flaw of a file that is made of flaws.
 class ProcessWork final : public Work {
  public:
   /// `program` runs serveWork() with the same kinds. `deadline` and `memory`, if given, stand for every kind's own.
@@ -21,6 +22,8 @@ class ProcessWork final : public Work {
 
   /// Whether a worker can be held to its memory: not under the sanitizers, whose shadow takes terabytes of addresses.
   static bool limitsMemory();
+  /// Whether a worker's standard error is the app's: only under the sanitizers, whose reports are to be seen.
+  static bool showsErrors();
   ProcessWork(const ProcessWork&) = delete;
   ~ProcessWork() override;
 
