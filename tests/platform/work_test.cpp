@@ -4,6 +4,7 @@
 
 #include "outside/caught_errors.h"
 #include "outside/pictures.h"
+#include "outside/scratch_folder.h"
 #include "outside/test_work.h"
 #include "platform/desktop/process_work.h"
 #include "platform/image.h"
@@ -27,6 +28,24 @@ std::optional<std::string> resultOf(Work& work, const Work::Kind& kind, std::str
   finish(work);
   return result;
 }
+
+/// Visits one after another, each given a name, whose results are kept in the order they come.
+struct Visits {
+  Work::Job start(Work& work, const std::string& name, std::chrono::milliseconds pause) {
+    return work.start(outside::kVisitWork, outside::visit(folder / "log", name, pause),
+                      [this](auto result) { results.push_back(result.value_or("failed")); });
+  }
+  /// "+name" at each start and "-name" at each end.
+  std::vector<std::string> log() const {
+    std::istringstream lines(folder.read("log"));
+    std::vector<std::string> all;
+    for (std::string line; std::getline(lines, line);) all.push_back(line);
+    return all;
+  }
+
+  outside::ScratchFolder folder;
+  std::vector<std::string> results;
+};
 
 std::optional<Image> decodedBy(Work& work, const std::string& bytes, PictureBox box) {
   std::optional<std::optional<Image>> result;
@@ -55,6 +74,32 @@ TEST(Work, StopsAWorkerThatOverrunsItsTimeOrItsMemory) {
   if (!ProcessWork::limitsMemory()) return;
   ProcessWork cramped(TARTUVO_WORK_PROGRAM, {}, 8 << 20);
   EXPECT_FALSE(decodedBy(cramped, large, {10, 10}));
+}
+
+TEST(Work, RunsThreeAtOnceAndTheRestInTurn) {
+  ProcessWork work(TARTUVO_TEST_WORK_PROGRAM);
+  Visits visits;
+  std::vector<Work::Job> jobs;
+  for (const char* name : {"a", "b", "c", "d", "e", "f", "g"}) jobs.push_back(visits.start(work, name, 300ms));
+  finish(work);
+  EXPECT_THAT(visits.results, testing::UnorderedElementsAre("a", "b", "c", "d", "e", "f", "g"));
+  int running = 0, most = 0;
+  for (const std::string& line : visits.log()) most = std::max(most, running += line[0] == '+' ? 1 : -1);
+  EXPECT_EQ(most, 3);
+}
+
+TEST(Work, CountsADeadlineFromItsWorkersStartAndNeverStartsOneDroppedMeanwhile) {
+  // Each visit takes more than half of the deadline, so that the last one would overrun it if it were counted from
+  // when it came.
+  ProcessWork one_at_a_time(TARTUVO_TEST_WORK_PROGRAM, 900ms, {}, 1);
+  Visits visits;
+  const Work::Job first = visits.start(one_at_a_time, "a", 500ms);
+  Work::Job dropped = visits.start(one_at_a_time, "b", 500ms);
+  const Work::Job last = visits.start(one_at_a_time, "c", 500ms);
+  dropped.reset();
+  finish(one_at_a_time);
+  EXPECT_THAT(visits.results, testing::ElementsAre("a", "c"));
+  EXPECT_THAT(visits.log(), testing::ElementsAre("+a", "-a", "+c", "-c"));
 }
 
 TEST(Work, KeepsWhatAWorkerWritesToItsStandardErrorFromTheApps) {

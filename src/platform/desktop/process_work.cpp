@@ -65,14 +65,23 @@ void limit(int resource, rlim_t most) {
 
 class ProcessWork::Worker {
  public:
-  Worker(const ProcessWork& owner, const Kind& kind, const std::string& input, Completion completion)
-      : ending_(owner.ending_),
-        completion_(std::move(completion)),
-        deadline_(Time::now() + owner.deadline_.value_or(kind.deadline)) {
-    // A worker that cannot start fails at the next poll, as one that starts and fails would.
+  Worker(std::shared_ptr<std::vector<pid_t>> ending, const Kind& kind, std::string input, Completion completion)
+      : ending_(std::move(ending)), kind_(kind), input_(std::move(input)), completion_(std::move(completion)) {}
+
+  Worker(const Worker&) = delete;
+  ~Worker() { end(); }
+
+  bool waiting() const { return !started_ && !completed(); }
+  bool running() const { return started_ && !completed(); }
+  bool completed() const { return !completion_; }
+
+  /// A worker that cannot start fails at the next poll, as one that starts and fails would.
+  void start(const ProcessWork& owner) {
+    started_ = true;
+    deadline_ = Time::now() + owner.deadline_.value_or(kind_.deadline);
     const int given = memfd_create("work", MFD_CLOEXEC);
     int out[2] = {-1, -1};
-    if (given >= 0 && writeAll(given, input) && lseek(given, 0, SEEK_SET) == 0 && pipe2(out, O_CLOEXEC) == 0) {
+    if (given >= 0 && writeAll(given, input_) && lseek(given, 0, SEEK_SET) == 0 && pipe2(out, O_CLOEXEC) == 0) {
       posix_spawn_file_actions_t actions;
       posix_spawn_file_actions_init(&actions);
       posix_spawn_file_actions_adddup2(&actions, given, STDIN_FILENO);
@@ -81,7 +90,7 @@ class ProcessWork::Worker {
       posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
       const std::string program = owner.program_;
       const std::string memory = owner.memory_ ? std::to_string(*owner.memory_) : "";
-      char* const arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>(kind.name),
+      char* const arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>(kind_.name),
                                  memory.empty() ? nullptr : const_cast<char*>(memory.c_str()), nullptr};
       if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, arguments, environ) != 0) pid_ = -1;
       posix_spawn_file_actions_destroy(&actions);
@@ -91,12 +100,8 @@ class ProcessWork::Worker {
     }
     if (given >= 0) close(given);
     if (pid_ < 0 && result_ >= 0) close(std::exchange(result_, -1));
+    std::string().swap(input_);
   }
-
-  Worker(const Worker&) = delete;
-  ~Worker() { end(); }
-
-  bool completed() const { return !completion_; }
 
   void abandon() {
     completion_ = nullptr;
@@ -104,7 +109,7 @@ class ProcessWork::Worker {
   }
 
   void completeIfOver() {
-    if (completed()) return;
+    if (!running()) return;
     const bool over = result_ < 0 || readSome() || Time::now() >= deadline_;
     if (!over) return;
     std::optional<std::string> result = takeResult();
@@ -147,7 +152,10 @@ class ProcessWork::Worker {
   }
 
   std::shared_ptr<std::vector<pid_t>> ending_;
+  const Kind& kind_;
+  std::string input_;
   Completion completion_;
+  bool started_ = false;
   Time::time_point deadline_;
   pid_t pid_ = -1;
   int result_ = -1;
@@ -156,8 +164,8 @@ class ProcessWork::Worker {
 };
 
 ProcessWork::ProcessWork(std::filesystem::path program, std::optional<std::chrono::milliseconds> deadline,
-                         std::optional<std::size_t> memory)
-    : program_(std::move(program)), deadline_(deadline), memory_(memory) {}
+                         std::optional<std::size_t> memory, std::size_t at_once)
+    : program_(std::move(program)), deadline_(deadline), memory_(memory), at_once_(std::max<std::size_t>(at_once, 1)) {}
 
 bool ProcessWork::limitsMemory() { return !kSanitized; }
 
@@ -171,8 +179,9 @@ ProcessWork::~ProcessWork() {
 }
 
 Work::Job ProcessWork::start(const Kind& kind, std::string input, Completion completion) {
-  auto worker = std::make_shared<Worker>(*this, kind, input, std::move(completion));
+  auto worker = std::make_shared<Worker>(ending_, kind, std::move(input), std::move(completion));
   workers_.push_back(worker);
+  startWaiting();
   return worker;
 }
 
@@ -182,7 +191,19 @@ void ProcessWork::poll() {
     if (const auto worker = entry.lock()) worker->completeIfOver();
   }
   std::erase_if(workers_, [](const auto& entry) { return entry.expired() || entry.lock()->completed(); });
+  startWaiting();
   std::erase_if(*ending_, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+}
+
+void ProcessWork::startWaiting() {
+  std::vector<std::shared_ptr<Worker>> waiting;
+  std::size_t running = 0;
+  for (const auto& entry : workers_) {
+    const auto worker = entry.lock();
+    if (worker && worker->running()) ++running;
+    if (worker && worker->waiting()) waiting.push_back(worker);
+  }
+  for (std::size_t i = 0; i < waiting.size() && running + i < at_once_; ++i) waiting[i]->start(*this);
 }
 
 bool ProcessWork::busy() const {
