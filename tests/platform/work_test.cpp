@@ -102,6 +102,16 @@ TEST(Work, CountsADeadlineFromItsWorkersStartAndNeverStartsOneDroppedMeanwhile) 
   EXPECT_THAT(visits.log(), testing::ElementsAre("+a", "-a", "+c", "-c"));
 }
 
+TEST(Work, HandsOverAnInputLargerThanAPipeHoldsOrFailsIfTheWorkerWillNotTakeIt) {
+  std::string large(5 << 20, 0);
+  for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 7 % 251);
+  ProcessWork work(TARTUVO_TEST_WORK_PROGRAM);
+  EXPECT_TRUE(resultOf(work, outside::kEchoWork, large) == large);
+  // The worker ends at once, for want of the kind, with the input far from given.
+  const Work::Kind unknown{"unknown", nullptr, 1s, 1 << 20};
+  EXPECT_FALSE(resultOf(work, unknown, large));
+}
+
 TEST(Work, KeepsWhatAWorkerWritesToItsStandardErrorFromTheApps) {
   const outside::CaughtErrors errors;
   ProcessWork work(TARTUVO_TEST_WORK_PROGRAM);

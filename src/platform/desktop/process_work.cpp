@@ -1,8 +1,8 @@
 #include "platform/desktop/process_work.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <spawn.h>
-#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -35,6 +35,26 @@ constexpr bool kSanitized = __has_feature(address_sanitizer);
 #else
 constexpr bool kSanitized = false;
 #endif
+
+/// A write to a worker that may have gone, whose signal for it would end the app: the signal is held back meanwhile,
+/// and one that this write raised is taken before it is let through.
+ssize_t writeQuietly(int fd, std::string_view bytes) {
+  sigset_t broken_pipe, held;
+  sigemptyset(&broken_pipe);
+  sigaddset(&broken_pipe, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &broken_pipe, &held);
+  sigset_t pending;
+  const bool was_pending = sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+  const ssize_t written = write(fd, bytes.data(), bytes.size());
+  const int error = errno;
+  if (written < 0 && error == EPIPE && !was_pending) {
+    constexpr timespec kAtOnce{};
+    sigtimedwait(&broken_pipe, nullptr, &kAtOnce);
+  }
+  pthread_sigmask(SIG_SETMASK, &held, nullptr);
+  errno = error;
+  return written;
+}
 
 bool writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -79,12 +99,12 @@ class ProcessWork::Worker {
   void start(const ProcessWork& owner) {
     started_ = true;
     deadline_ = Time::now() + owner.deadline_.value_or(kind_.deadline);
-    const int given = memfd_create("work", MFD_CLOEXEC);
+    int given[2] = {-1, -1};
     int out[2] = {-1, -1};
-    if (given >= 0 && writeAll(given, input_) && lseek(given, 0, SEEK_SET) == 0 && pipe2(out, O_CLOEXEC) == 0) {
+    if (pipe2(given, O_CLOEXEC) == 0 && pipe2(out, O_CLOEXEC) == 0) {
       posix_spawn_file_actions_t actions;
       posix_spawn_file_actions_init(&actions);
-      posix_spawn_file_actions_adddup2(&actions, given, STDIN_FILENO);
+      posix_spawn_file_actions_adddup2(&actions, given[0], STDIN_FILENO);
       posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
       if (!showsErrors()) posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
       posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
@@ -94,13 +114,18 @@ class ProcessWork::Worker {
                                  memory.empty() ? nullptr : const_cast<char*>(memory.c_str()), nullptr};
       if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, arguments, environ) != 0) pid_ = -1;
       posix_spawn_file_actions_destroy(&actions);
-      close(out[1]);
-      result_ = out[0];
-      fcntl(result_, F_SETFL, O_NONBLOCK);
     }
-    if (given >= 0) close(given);
-    if (pid_ < 0 && result_ >= 0) close(std::exchange(result_, -1));
-    std::string().swap(input_);
+    for (const int unused : {given[0], out[1]}) {
+      if (unused >= 0) close(unused);
+    }
+    given_ = given[1];
+    result_ = out[0];
+    if (pid_ < 0) return end();
+    // The worker's ends stay blocking.
+    fcntl(given_, F_SETFL, O_NONBLOCK);
+    fcntl(result_, F_SETFL, O_NONBLOCK);
+    fcntl(given_, F_SETPIPE_SZ, kFeed);
+    feed();
   }
 
   void abandon() {
@@ -110,6 +135,7 @@ class ProcessWork::Worker {
 
   void completeIfOver() {
     if (!running()) return;
+    feed();
     const bool over = result_ < 0 || readSome() || Time::now() >= deadline_;
     if (!over) return;
     std::optional<std::string> result = takeResult();
@@ -118,6 +144,22 @@ class ProcessWork::Worker {
   }
 
  private:
+  /// The most that is handed to a worker at a time: what a pipe can be made to hold, which is written in a fraction of
+  /// a millisecond, and at 24 polls a second hands over the largest page in two seconds.
+  static constexpr std::size_t kFeed = 1 << 20;
+
+  /// Writes as much as the worker has room for, and lets the input go once it is all given.
+  void feed() {
+    if (given_ < 0) return;
+    const ssize_t written = writeQuietly(given_, std::string_view(input_).substr(given_count_, kFeed));
+    if (written > 0) given_count_ += static_cast<std::size_t>(written);
+    // A worker that has gone fails when its result is read.
+    if (given_count_ == input_.size() || (written < 0 && errno != EAGAIN && errno != EINTR)) {
+      close(std::exchange(given_, -1));
+      std::string().swap(input_);
+    }
+  }
+
   /// Reads what has come, and says whether the worker has closed its end.
   bool readSome() {
     char buffer[1 << 16];
@@ -145,7 +187,9 @@ class ProcessWork::Worker {
 
   /// Kills the worker if it has not ended, and leaves it to be waited for, since that takes a moment.
   void end() {
-    if (result_ >= 0) close(std::exchange(result_, -1));
+    for (int* pipe : {&given_, &result_}) {
+      if (*pipe >= 0) close(std::exchange(*pipe, -1));
+    }
     if (pid_ < 0) return;
     kill(pid_, SIGKILL);
     ending_->push_back(std::exchange(pid_, -1));
@@ -158,6 +202,8 @@ class ProcessWork::Worker {
   bool started_ = false;
   Time::time_point deadline_;
   pid_t pid_ = -1;
+  int given_ = -1;
+  std::size_t given_count_ = 0;
   int result_ = -1;
   std::string bytes_;
   bool closed_ = false;

@@ -13,7 +13,7 @@ namespace platform {
 /// threads, sets its own limit of memory, does the one piece and ends. Libraries that cannot be interrupted from inside
 /// are stopped so: the worker is killed at its deadline, which runs from its start. Only a few run at once, since each
 /// may take its whole budget of memory; the rest wait their turn in the order they came. A worker's input is handed
-/// over in memory, and its result is read without waiting, at each poll. What a worker writes to its standard
+/// over a part at each poll, and its result read as it comes, without waiting. What a worker writes to its standard
 /// error goes nowhere, since a decoder can write a line for each flaw of a file that is made of flaws.
 class ProcessWork final : public Work {
  public:
