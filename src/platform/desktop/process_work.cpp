@@ -182,7 +182,8 @@ class ProcessWork::Worker {
     WireReader reader(bytes_);
     const std::string_view result = reader.text();
     if (!reader.ok() || result.size() + sizeof(std::int64_t) != bytes_.size()) return std::nullopt;
-    return std::string(result);
+    bytes_.erase(0, sizeof(std::int64_t));
+    return std::move(bytes_);
   }
 
   /// Kills the worker if it has not ended, and leaves it to be waited for, since that takes a moment.
@@ -281,9 +282,10 @@ int serveWork(int argc, char** argv, std::initializer_list<const Work::Kind*> ki
   }
   const std::optional<std::string> result = (*kind)->run(input);
   if (!result || result->size() > kLargestResult) return 1;
-  WireWriter whole;
-  whole.put(*result);
-  return writeAll(STDOUT_FILENO, std::move(whole).finish()) ? 0 : 1;
+  // The length before the result, which is written as it is rather than copied after it.
+  WireWriter length;
+  length.put(result->size());
+  return writeAll(STDOUT_FILENO, std::move(length).finish()) && writeAll(STDOUT_FILENO, *result) ? 0 : 1;
 }
 
 }  // namespace platform
