@@ -72,6 +72,10 @@ const std::map<std::string, std::function<void(outside::WebServer&)>> kCases = {
        server.serve("/app/setting/app_icon_list_android.php", {"<s>" + icons + "</s>"});
        server.serve("/large", {large()});
      }},
+    {"PaddedIcons",
+     [](outside::WebServer& server) {
+       for (const char* name : {"/a", "/b", "/c"}) server.serve(name, {outside::paddedPng(4 << 20)});
+     }},
     {"SlowStyles",
      [](outside::WebServer& server) {
        const std::string rules = repeated("q div div div div div div div div div { color: red }", 30);
@@ -97,28 +101,43 @@ const std::map<std::string, std::function<void(outside::WebServer&)>> kCases = {
 
 double milliseconds(Time::duration span) { return std::chrono::duration<double, std::milli>(span).count(); }
 
-/// The peak of a process's memory, in megabytes, since it started or last cleared it.
-double peakOf(const std::string& process) {
+/// A process's memory in megabytes, as its status gives it: "VmHWM:" for its peak since it started or last cleared it,
+/// "VmRSS:" for what it takes now.
+double memoryOf(const std::string& process, std::string_view field) {
   std::ifstream status("/proc/" + process + "/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
   }
   return 0;
+}
+
+std::vector<std::string> children() {
+  std::ifstream list("/proc/self/task/" + std::to_string(getpid()) + "/children");
+  std::vector<std::string> all;
+  for (std::string child; list >> child;) all.push_back(child);
+  return all;
 }
 
 /// The largest peak so far of a worker that is still there, in megabytes. A worker's own count begins when it starts
 /// afresh, unlike the system's count for children, which begins with the app's.
 double largestChild() {
-  std::ifstream children("/proc/self/task/" + std::to_string(getpid()) + "/children");
   double largest = 0;
-  for (pid_t child; children >> child;) largest = std::max(largest, peakOf(std::to_string(child)));
+  for (const std::string& child : children()) largest = std::max(largest, memoryOf(child, "VmHWM:"));
   return largest;
+}
+
+/// What the workers that are there take together now, in megabytes.
+double allChildren() {
+  double all = 0;
+  for (const std::string& child : children()) all += memoryOf(child, "VmRSS:");
+  return all;
 }
 
 /// At the pace of the app's loop: a tick each 24th of a second, and a tap on the header page each half second, on its
 /// link once the page shows. "outside" is the part of a tick that polls the downloads and the work and takes their
-/// results, which is all that the answers cost the loop; the rest of a tick moves the animations on. A worker's peak is
-/// looked at each tick.
+/// results, which is all that the answers cost the loop; the rest of a tick moves the animations on. A worker's peak,
+/// and what all the workers take together, are looked at each tick. "settled_s" is the time from the start to the first
+/// tick at which nothing is downloaded or worked on any more.
 void OutsideWork(benchmark::State& state, const std::string& name) {
   outside::WebServer server;
   serveWell(server);
@@ -135,7 +154,9 @@ void OutsideWork(benchmark::State& state, const std::string& name) {
 
   // From here on: the server's answers, made above, are no part of the game's peak.
   std::ofstream("/proc/self/clear_refs") << "5";
-  double longest_http = 0, longest_outside = 0, longest_tick = 0, longest_tap = 0, worker_peak = 0;
+  double longest_http = 0, longest_outside = 0, longest_tick = 0, longest_tap = 0, worker_peak = 0, workers = 0,
+         settled = 0;
+  bool was_busy = false;
   for (auto _ : state) {
     app::App app(world.platform(), settings, package);
     stage::Stage& stage = app.stage();
@@ -151,6 +172,10 @@ void OutsideWork(benchmark::State& state, const std::string& name) {
       stage.tick();
       longest_tick = std::max(longest_tick, milliseconds(Time::now() - before));
       worker_peak = std::max(worker_peak, largestChild());
+      workers = std::max(workers, allChildren());
+      const bool busy = world.http.busy() || world.work.busy();
+      if (was_busy && !busy && settled == 0) settled = milliseconds(Time::now() - start) / 1000;
+      was_busy |= busy;
       if ((next - start) % 500ms >= kTick) continue;
 
       const auto views = drive::clipsNamed(stage, "view_mc");
@@ -163,8 +188,14 @@ void OutsideWork(benchmark::State& state, const std::string& name) {
       longest_tap = std::max(longest_tap, milliseconds(Time::now() - before));
     }
   }
-  state.counters = {{"http_ms", longest_http}, {"outside_ms", longest_outside}, {"tick_ms", longest_tick},
-                    {"tap_ms", longest_tap},   {"peak_MB", peakOf("self")},     {"worker_peak_MB", worker_peak}};
+  state.counters = {{"http_ms", longest_http},
+                    {"outside_ms", longest_outside},
+                    {"tick_ms", longest_tick},
+                    {"tap_ms", longest_tap},
+                    {"peak_MB", memoryOf("self", "VmHWM:")},
+                    {"worker_peak_MB", worker_peak},
+                    {"workers_MB", workers},
+                    {"settled_s", settled}};
 }
 
 const bool registered = [] {
