@@ -16,6 +16,9 @@ using namespace std::chrono_literals;
 
 constexpr std::int64_t kMostPixels = 2048 * 2048;
 constexpr std::int64_t kLongestSide = 4096;
+/// An encoder writes a PNG's pixels in chunks of 8 KB or more, so that the largest picture, 4 million pixels of noise,
+/// needs some 1800 of them. Every chunk is a call into the decoder, and a file of 4 MB can hold 300,000 empty ones.
+constexpr int kMostChunks = 4096;
 /// A progressive JPEG takes ten or so. Each is a pass over the whole picture, and a file can repeat one endlessly.
 constexpr int kMostScans = 64;
 
@@ -90,6 +93,32 @@ int scansOf(std::string_view bytes) {
   return scans;
 }
 
+/// The chunks that the decoder reads, without the texts, notes and colour profiles that it passes over: it makes no use
+/// of a gamma or a profile. The decoder refuses a critical chunk that it does not know, so those all stay. Nothing if
+/// the chunks run past the end or are too many. If any are left out, what is given lies in `copy`.
+std::optional<std::string_view> decodedChunks(std::string_view bytes, std::string& copy) {
+  constexpr std::size_t kSignature = 8, kAround = 12;  // Around a chunk's data: its length, its name and its checksum.
+  std::vector<std::string_view> kept{bytes.substr(0, kSignature)};
+  bool left_out = false;
+  for (std::size_t at = kSignature, count = 0;; ++count) {
+    const auto length = static_cast<std::size_t>(bigEndian(bytes, at, 4));
+    if (count == kMostChunks || at + kAround + length > bytes.size()) return std::nullopt;
+    const std::string_view chunk = bytes.substr(at, kAround + length);
+    const std::string_view name = chunk.substr(4, 4);
+    // A critical chunk's name begins with a capital letter.
+    if ((name[0] & 0x20) == 0 || name == "tRNS") {
+      kept.push_back(chunk);
+    } else {
+      left_out = true;
+    }
+    if (name == "IEND") break;
+    at += chunk.size();
+  }
+  if (!left_out) return bytes;
+  for (const std::string_view chunk : kept) copy += chunk;
+  return copy;
+}
+
 Header readHeader(std::string_view bytes) {
   if (bytes.starts_with("\x89PNG")) return pngHeader(bytes);
   if (bytes.starts_with("\xFF\xD8")) return scansOf(bytes) <= kMostScans ? jpegHeader(bytes) : Header{};
@@ -99,18 +128,60 @@ Header readHeader(std::string_view bytes) {
   return {IMG_LoadWEBP_RW, width, height};
 }
 
-/// In ARGB. The decoder's own surface goes before a copy is made of it.
+/// As the decoder gives it, in a format of its own.
 Surface decodedSurface(std::string_view bytes) {
   const auto [decode, width, height] = readHeader(bytes);
   if (width < 1 || height < 1 || width > kLongestSide || height > kLongestSide || width * height > kMostPixels) {
     return nullptr;
   }
+  std::string copy;
+  if (decode == IMG_LoadPNG_RW) {
+    const std::optional<std::string_view> chunks = decodedChunks(bytes, copy);
+    if (!chunks) return nullptr;
+    bytes = *chunks;
+  }
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!source) return nullptr;
   Surface decoded(decode(source));
   SDL_RWclose(source);
-  if (!decoded || decoded->format->format == SDL_PIXELFORMAT_ARGB8888) return decoded;
-  return Surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  return decoded;
+}
+
+/// Whether each pixel holds its own colour, with no palette or colour key, whose meaning only a conversion of the
+/// whole surface knows.
+bool plain(SDL_Surface& surface) {
+  return !SDL_ISPIXELFORMAT_INDEXED(surface.format->format) && !SDL_HasColorKey(&surface);
+}
+
+Surface inArgb(SDL_Surface& surface) {
+  return Surface(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+/// A smoothed copy at a smaller size. A stretch treats every channel alike, so that one of four bytes a pixel is
+/// reduced as it is, and is never held beside a copy of its whole size in another order.
+Surface reducedSurface(Surface picture, ScreenSize size) {
+  if (picture->format->BytesPerPixel != 4 || !plain(*picture)) picture = inArgb(*picture);
+  if (!picture) return nullptr;
+  Surface reduced(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, picture->format->format));
+  if (reduced) stretch(*picture, *reduced);
+  return reduced;
+}
+
+/// Plain pixels are converted straight into the picture's own.
+std::optional<Image> imageOf(SDL_Surface& surface) {
+  Image image{surface.w, surface.h, std::vector<std::uint32_t>(static_cast<std::size_t>(surface.w) * surface.h)};
+  constexpr int kArgbSize = sizeof(std::uint32_t);
+  if (plain(surface)) {
+    const bool converted =
+        SDL_ConvertPixels(surface.w, surface.h, surface.format->format, surface.pixels, surface.pitch,
+                          SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), surface.w * kArgbSize) == 0;
+    return converted ? std::optional(std::move(image)) : std::nullopt;
+  }
+  const Surface argb = inArgb(surface);
+  if (!argb) return std::nullopt;
+  // Rows of 32-bit pixels have no padding.
+  std::memcpy(image.pixels.data(), argb->pixels, image.pixels.size() * kArgbSize);
+  return image;
 }
 
 /// No larger than the box.
@@ -131,20 +202,13 @@ std::optional<Image> decodeImage(std::string_view bytes) {
 }
 
 std::optional<Image> decodeImage(std::string_view bytes, PictureBox box, ScreenSize* whole) {
-  const Surface argb = decodedSurface(bytes);
-  if (!argb) return std::nullopt;
-  if (whole) *whole = {argb->w, argb->h};
-  const ScreenSize size = reducedSize(argb->w, argb->h, box);
-  Image image{size.width, size.height};
-  if (size.width == argb->w && size.height == argb->h) {
-    // Rows of 32-bit pixels have no padding.
-    const auto* pixels = static_cast<const std::uint32_t*>(argb->pixels);
-    image.pixels.assign(pixels, pixels + argb->w * argb->h);
-  } else {
-    image.pixels.resize(static_cast<std::size_t>(size.width) * size.height);
-    stretch(*argb, *surfaceOver(image));
-  }
-  return image;
+  Surface picture = decodedSurface(bytes);
+  if (!picture) return std::nullopt;
+  if (whole) *whole = {picture->w, picture->h};
+  const ScreenSize size = reducedSize(picture->w, picture->h, box);
+  if (size.width != picture->w || size.height != picture->h) picture = reducedSurface(std::move(picture), size);
+  if (!picture) return std::nullopt;
+  return imageOf(*picture);
 }
 
 void stretch(SDL_Surface& from, SDL_Surface& to) {

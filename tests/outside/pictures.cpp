@@ -91,8 +91,18 @@ std::string noiseJpeg(int width, int height, JpegKind kind) {
   return encodedJpeg(width, height, kind, 75, [&](std::vector<unsigned char>& row) { fillWithNoise(row, state); });
 }
 
-std::string paddedPng(std::size_t size) {
-  std::string bytes = png(kRed, 64, 64);
+std::string keyedPng() {
+  const platform::Surface picture(SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 8, SDL_PIXELFORMAT_INDEX8));
+  // The saver writes a palette's alpha as the file's list of transparent entries.
+  const SDL_Color colours[] = {{0xFF, 0, 0, 0}, {0, 0, 0xFF, 0xFF}};
+  SDL_SetPaletteColors(picture->format->palette, colours, 0, 2);
+  static_cast<std::uint8_t*>(picture->pixels)[1] = 1;
+  const ScratchFolder folder;
+  IMG_SavePNG(picture.get(), (folder / "picture").c_str());
+  return folder.read("picture");
+}
+
+std::string paddedPng(std::size_t size, std::string bytes) {
   // After the header's chunk: the signature, its length, its name, its 13 bytes and its checksum.
   const std::size_t after_header = 8 + 4 + 4 + 13 + 4;
   std::string padding;

@@ -26,7 +26,10 @@ struct JpegKind {
 };
 std::string noiseJpeg(int width, int height, JpegKind kind = {});
 
+/// Two pixels, red and blue, in a palette whose red is transparent.
+std::string keyedPng();
+
 /// A small PNG padded to about `size` bytes with text chunks whose checksums are wrong.
-std::string paddedPng(std::size_t size);
+std::string paddedPng(std::size_t size, std::string png = outside::png(kRed, 64, 64));
 
 }  // namespace outside

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "outside/caught_errors.h"
 #include "outside/pictures.h"
 
 namespace platform {
@@ -30,6 +31,16 @@ TEST(Image, RefusesDamagedAndOversizedFiles) {
         outside::jpeg(0, 5000, 8), huge_gif, outside::progressiveJpeg(8, 8, 60)}) {
     EXPECT_FALSE(decodeImage(bytes)) << bytes.size();
   }
+}
+
+TEST(Image, PassesOverTheChunksThatItHasNoUseForAndRefusesEndlessOnes) {
+  const outside::CaughtErrors errors;
+  EXPECT_THAT(decodeImage(outside::paddedPng(40 << 10)).value(),
+              testing::FieldsAre(64, 64, testing::Each(outside::kRed)));
+  EXPECT_THAT(decodeImage(outside::paddedPng(200, outside::keyedPng())).value().pixels,
+              testing::ElementsAre(outside::kRed & 0xFFFFFF, outside::kBlue));
+  EXPECT_FALSE(decodeImage(outside::paddedPng(4 << 20)));
+  EXPECT_EQ(errors.text(), "");
 }
 
 TEST(Image, ShrinkingBlendsFineDetail) {

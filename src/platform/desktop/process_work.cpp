@@ -1,8 +1,8 @@
 #include "platform/desktop/process_work.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <spawn.h>
-#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -36,6 +36,26 @@ constexpr bool kSanitized = __has_feature(address_sanitizer);
 constexpr bool kSanitized = false;
 #endif
 
+/// A write to a worker that may have gone, whose signal for it would end the app: the signal is held back meanwhile,
+/// and one that this write raised is taken before it is let through.
+ssize_t writeQuietly(int fd, std::string_view bytes) {
+  sigset_t broken_pipe, held;
+  sigemptyset(&broken_pipe);
+  sigaddset(&broken_pipe, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &broken_pipe, &held);
+  sigset_t pending;
+  const bool was_pending = sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+  const ssize_t written = write(fd, bytes.data(), bytes.size());
+  const int error = errno;
+  if (written < 0 && error == EPIPE && !was_pending) {
+    constexpr timespec kAtOnce{};
+    sigtimedwait(&broken_pipe, nullptr, &kAtOnce);
+  }
+  pthread_sigmask(SIG_SETMASK, &held, nullptr);
+  errno = error;
+  return written;
+}
+
 bool writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(fd, bytes.data(), bytes.size());
@@ -65,37 +85,48 @@ void limit(int resource, rlim_t most) {
 
 class ProcessWork::Worker {
  public:
-  Worker(const ProcessWork& owner, const Kind& kind, const std::string& input, Completion completion)
-      : ending_(owner.ending_),
-        completion_(std::move(completion)),
-        deadline_(Time::now() + owner.deadline_.value_or(kind.deadline)) {
-    // A worker that cannot start fails at the next poll, as one that starts and fails would.
-    const int given = memfd_create("work", MFD_CLOEXEC);
-    int out[2] = {-1, -1};
-    if (given >= 0 && writeAll(given, input) && lseek(given, 0, SEEK_SET) == 0 && pipe2(out, O_CLOEXEC) == 0) {
-      posix_spawn_file_actions_t actions;
-      posix_spawn_file_actions_init(&actions);
-      posix_spawn_file_actions_adddup2(&actions, given, STDIN_FILENO);
-      posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-      posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-      const std::string program = owner.program_;
-      const std::string memory = owner.memory_ ? std::to_string(*owner.memory_) : "";
-      char* const arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>(kind.name),
-                                 memory.empty() ? nullptr : const_cast<char*>(memory.c_str()), nullptr};
-      if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, arguments, environ) != 0) pid_ = -1;
-      posix_spawn_file_actions_destroy(&actions);
-      close(out[1]);
-      result_ = out[0];
-      fcntl(result_, F_SETFL, O_NONBLOCK);
-    }
-    if (given >= 0) close(given);
-    if (pid_ < 0 && result_ >= 0) close(std::exchange(result_, -1));
-  }
+  Worker(std::shared_ptr<std::vector<pid_t>> ending, const Kind& kind, std::string input, Completion completion)
+      : ending_(std::move(ending)), kind_(kind), input_(std::move(input)), completion_(std::move(completion)) {}
 
   Worker(const Worker&) = delete;
   ~Worker() { end(); }
 
+  bool waiting() const { return !started_ && !completed(); }
+  bool running() const { return started_ && !completed(); }
   bool completed() const { return !completion_; }
+
+  /// A worker that cannot start fails at the next poll, as one that starts and fails would.
+  void start(const ProcessWork& owner) {
+    started_ = true;
+    deadline_ = Time::now() + owner.deadline_.value_or(kind_.deadline);
+    int given[2] = {-1, -1};
+    int out[2] = {-1, -1};
+    if (pipe2(given, O_CLOEXEC) == 0 && pipe2(out, O_CLOEXEC) == 0) {
+      posix_spawn_file_actions_t actions;
+      posix_spawn_file_actions_init(&actions);
+      posix_spawn_file_actions_adddup2(&actions, given[0], STDIN_FILENO);
+      posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+      if (!showsErrors()) posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+      posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+      const std::string program = owner.program_;
+      const std::string memory = owner.memory_ ? std::to_string(*owner.memory_) : "";
+      char* const arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>(kind_.name),
+                                 memory.empty() ? nullptr : const_cast<char*>(memory.c_str()), nullptr};
+      if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, arguments, environ) != 0) pid_ = -1;
+      posix_spawn_file_actions_destroy(&actions);
+    }
+    for (const int unused : {given[0], out[1]}) {
+      if (unused >= 0) close(unused);
+    }
+    given_ = given[1];
+    result_ = out[0];
+    if (pid_ < 0) return end();
+    // The worker's ends stay blocking.
+    fcntl(given_, F_SETFL, O_NONBLOCK);
+    fcntl(result_, F_SETFL, O_NONBLOCK);
+    fcntl(given_, F_SETPIPE_SZ, kFeed);
+    feed();
+  }
 
   void abandon() {
     completion_ = nullptr;
@@ -103,7 +134,8 @@ class ProcessWork::Worker {
   }
 
   void completeIfOver() {
-    if (completed()) return;
+    if (!running()) return;
+    feed();
     const bool over = result_ < 0 || readSome() || Time::now() >= deadline_;
     if (!over) return;
     std::optional<std::string> result = takeResult();
@@ -112,6 +144,22 @@ class ProcessWork::Worker {
   }
 
  private:
+  /// The most that is handed to a worker at a time: what a pipe can be made to hold, which is written in a fraction of
+  /// a millisecond, and at 24 polls a second hands over the largest page in two seconds.
+  static constexpr std::size_t kFeed = 1 << 20;
+
+  /// Writes as much as the worker has room for, and lets the input go once it is all given.
+  void feed() {
+    if (given_ < 0) return;
+    const ssize_t written = writeQuietly(given_, std::string_view(input_).substr(given_count_, kFeed));
+    if (written > 0) given_count_ += static_cast<std::size_t>(written);
+    // A worker that has gone fails when its result is read.
+    if (given_count_ == input_.size() || (written < 0 && errno != EAGAIN && errno != EINTR)) {
+      close(std::exchange(given_, -1));
+      std::string().swap(input_);
+    }
+  }
+
   /// Reads what has come, and says whether the worker has closed its end.
   bool readSome() {
     char buffer[1 << 16];
@@ -134,31 +182,41 @@ class ProcessWork::Worker {
     WireReader reader(bytes_);
     const std::string_view result = reader.text();
     if (!reader.ok() || result.size() + sizeof(std::int64_t) != bytes_.size()) return std::nullopt;
-    return std::string(result);
+    bytes_.erase(0, sizeof(std::int64_t));
+    return std::move(bytes_);
   }
 
   /// Kills the worker if it has not ended, and leaves it to be waited for, since that takes a moment.
   void end() {
-    if (result_ >= 0) close(std::exchange(result_, -1));
+    for (int* pipe : {&given_, &result_}) {
+      if (*pipe >= 0) close(std::exchange(*pipe, -1));
+    }
     if (pid_ < 0) return;
     kill(pid_, SIGKILL);
     ending_->push_back(std::exchange(pid_, -1));
   }
 
   std::shared_ptr<std::vector<pid_t>> ending_;
+  const Kind& kind_;
+  std::string input_;
   Completion completion_;
+  bool started_ = false;
   Time::time_point deadline_;
   pid_t pid_ = -1;
+  int given_ = -1;
+  std::size_t given_count_ = 0;
   int result_ = -1;
   std::string bytes_;
   bool closed_ = false;
 };
 
 ProcessWork::ProcessWork(std::filesystem::path program, std::optional<std::chrono::milliseconds> deadline,
-                         std::optional<std::size_t> memory)
-    : program_(std::move(program)), deadline_(deadline), memory_(memory) {}
+                         std::optional<std::size_t> memory, std::size_t at_once)
+    : program_(std::move(program)), deadline_(deadline), memory_(memory), at_once_(std::max<std::size_t>(at_once, 1)) {}
 
 bool ProcessWork::limitsMemory() { return !kSanitized; }
+
+bool ProcessWork::showsErrors() { return kSanitized; }
 
 ProcessWork::~ProcessWork() {
   for (const auto& entry : workers_) {
@@ -168,8 +226,9 @@ ProcessWork::~ProcessWork() {
 }
 
 Work::Job ProcessWork::start(const Kind& kind, std::string input, Completion completion) {
-  auto worker = std::make_shared<Worker>(*this, kind, input, std::move(completion));
+  auto worker = std::make_shared<Worker>(ending_, kind, std::move(input), std::move(completion));
   workers_.push_back(worker);
+  startWaiting();
   return worker;
 }
 
@@ -179,7 +238,19 @@ void ProcessWork::poll() {
     if (const auto worker = entry.lock()) worker->completeIfOver();
   }
   std::erase_if(workers_, [](const auto& entry) { return entry.expired() || entry.lock()->completed(); });
+  startWaiting();
   std::erase_if(*ending_, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+}
+
+void ProcessWork::startWaiting() {
+  std::vector<std::shared_ptr<Worker>> waiting;
+  std::size_t running = 0;
+  for (const auto& entry : workers_) {
+    const auto worker = entry.lock();
+    if (worker && worker->running()) ++running;
+    if (worker && worker->waiting()) waiting.push_back(worker);
+  }
+  for (std::size_t i = 0; i < waiting.size() && running + i < at_once_; ++i) waiting[i]->start(*this);
 }
 
 bool ProcessWork::busy() const {
@@ -211,9 +282,10 @@ int serveWork(int argc, char** argv, std::initializer_list<const Work::Kind*> ki
   }
   const std::optional<std::string> result = (*kind)->run(input);
   if (!result || result->size() > kLargestResult) return 1;
-  WireWriter whole;
-  whole.put(*result);
-  return writeAll(STDOUT_FILENO, std::move(whole).finish()) ? 0 : 1;
+  // The length before the result, which is written as it is rather than copied after it.
+  WireWriter length;
+  length.put(result->size());
+  return writeAll(STDOUT_FILENO, std::move(length).finish()) && writeAll(STDOUT_FILENO, *result) ? 0 : 1;
 }
 
 }  // namespace platform
