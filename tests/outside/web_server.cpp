@@ -55,17 +55,16 @@ struct WebServer::State {
     const std::size_t pieces = std::clamp<std::size_t>(reply.spread / std::chrono::milliseconds(100), 1,
                                                        std::max<std::size_t>(reply.body.size(), 1));
     const auto pause = reply.spread / pieces;
-    response.set_content_provider(
-        reply.body.size(), "application/octet-stream",
-        [this, body = reply.body, pieces, pause](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-          // Each piece ends at the next of the evenly spaced marks.
-          const std::size_t piece = offset * pieces / body.size();
-          const std::size_t end = body.size() * (piece + 1) / pieces;
-          std::unique_lock lock(mutex);
-          if (changed.wait_for(lock, pause, [&] { return closing; })) return false;
-          lock.unlock();
-          return sink.write(body.data() + offset, end - offset);
-        });
+    response.set_content_provider(reply.body.size(), "application/octet-stream",
+                                  [this, body = reply.body, pieces, pause, sent = std::size_t{0}](
+                                      std::size_t offset, std::size_t, httplib::DataSink& sink) mutable {
+                                    // Each piece ends at the next of the evenly spaced marks.
+                                    const std::size_t end = body.size() * ++sent / pieces;
+                                    std::unique_lock lock(mutex);
+                                    if (changed.wait_for(lock, pause, [&] { return closing; })) return false;
+                                    lock.unlock();
+                                    return sink.write(body.data() + offset, end - offset);
+                                  });
   }
 
   ScratchFolder folder;
