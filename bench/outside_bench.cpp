@@ -93,6 +93,29 @@ const std::map<std::string, std::function<void(outside::WebServer&)>> kCases = {
        }
        server.serve(kHeader, {page(pictures)});
      }},
+    {"NoisyPicturesInThePage",
+     [](outside::WebServer& server) {
+       static const std::string noise = outside::noisePng(1000, 1000);
+       std::string pictures;
+       for (int i = 0; i < 12; ++i) {
+         pictures += "<img src='/n" + std::to_string(i) + ".png'>";
+         server.serve("/n" + std::to_string(i) + ".png", {noise});
+       }
+       server.serve(kHeader, {page(pictures)});
+     }},
+    {"LargeSheetsInThePage",
+     [](outside::WebServer& server) {
+       std::string links;
+       for (int i = 0; i < 12; ++i) {
+         links += "<link rel=stylesheet href='/s" + std::to_string(i) + ".css'>";
+         server.serve("/s" + std::to_string(i) + ".css", {repeated("p { color: red }\n", 4000 << 10 >> 4)});
+       }
+       server.serve(kHeader, {page(links + "News")});
+     }},
+    {"LongLink",
+     [](outside::WebServer& server) {
+       server.serve(kHeader, {page("<a href='/" + repeated("a", 3000) + "'>" + repeated("x ", 5000) + "</a>")});
+     }},
 };
 
 double milliseconds(Time::duration span) { return std::chrono::duration<double, std::milli>(span).count(); }
