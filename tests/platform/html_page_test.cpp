@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "outside/pictures.h"
+#include "platform/url.h"
 
 namespace platform {
 namespace {
@@ -38,6 +39,55 @@ TEST(HtmlPage, NamesWhatItLacksThenDrawsItAndFindsItsLinks) {
   EXPECT_EQ(page.linkAt(60, 20), "https://maker.example/app/more?x=1");
   EXPECT_EQ(page.linkAt(95, 20), "https://maker.example/app/text");
   EXPECT_EQ(page.linkAt(180, 20), "");
+}
+
+/// Does the work here, and keeps the size of the largest result.
+struct MeasuredWork final : Work {
+  Job start(const Kind& kind, std::string input, Completion completion) override {
+    return here.start(kind, std::move(input), [this, completion = std::move(completion)](auto result) {
+      largest = std::max(largest, result ? result->size() : 0);
+      completion(std::move(result));
+    });
+  }
+  void poll() override { here.poll(); }
+  bool busy() const override { return here.busy(); }
+
+  InlineWork here;
+  std::size_t largest = 0;
+};
+
+TEST(HtmlPage, KeepsEachLinkOnceWithOnlyTheBoxesThatCanBeTapped) {
+  const std::string host = "https://maker.example/";
+  const std::string long_address = host + std::string(3000, 'a');
+  std::string many_links = "<base href='" + host + std::string(4000, 'b') + "/'>";
+  for (int i = 0; i < 450; ++i) many_links += "<a href='?" + std::to_string(i) + "'>x</a> ";
+  struct Case {
+    std::string body;
+    std::size_t links;
+    std::vector<std::tuple<int, int, std::string>> taps;
+  };
+  const Case cases[] = {
+      {"<a href='" + long_address + "'>" + repeated("word ", 5000) + "</a>",
+       1,
+       {{10, 10, long_address}, {690, 100, long_address}}},
+      {"<a href='/" + std::string(kLongestAddress, 'a') + "'>word</a>", 0, {{10, 10, ""}}},
+      {"<a href='/under' style='display: block; height: 40px'>under under</a>"
+       "<a href='/over' style='position: absolute; top: 0; left: 50px; width: 50px; height: 40px'></a>",
+       2,
+       {{25, 20, host + "under"}, {75, 20, host + "over"}, {125, 20, host + "under"}, {25, 60, ""}}},
+      {many_links, 64, {{5, 10, host + std::string(4000, 'b') + "/?0"}}},
+  };
+  for (const auto& [body, links, taps] : cases) {
+    MeasuredWork work;
+    std::optional<BuiltPage> page;
+    const Work::Job job = buildElsewhere(work, {kUrl, "<body style='margin: 0'>" + body}, {720, 112},
+                                         [&](std::optional<BuiltPage> built) { page = std::move(built); });
+    work.poll();
+    ASSERT_TRUE(page) << body.substr(0, 60);
+    EXPECT_EQ(page->links.size(), links) << body.substr(0, 60);
+    for (const auto& [x, y, url] : taps) EXPECT_TRUE(page->linkAt(x, y) == url) << x << ", " << y;
+    EXPECT_LT(work.largest, 720 * 112 * 4 + (320 << 10)) << "its picture, and at most some links";
+  }
 }
 
 TEST(HtmlPage, SetsTextInBothScripts) {

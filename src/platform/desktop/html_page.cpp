@@ -32,6 +32,10 @@ constexpr std::size_t kLongestText = 64 << 10;
 constexpr int kMostTags = 1000;
 constexpr int kDeepestNesting = 20;
 constexpr long kWidestSpan = 16;
+/// More than a strip could need: 720 by 112 pixels hold some forty places the size of a fingertip, and a link that
+/// runs over every line of the strip in the smallest legible type takes a box a line.
+constexpr std::size_t kMostLinks = 64;
+constexpr std::size_t kMostLinkBoxes = 32;
 /// Each size and style of type holds two fonts open, some hundreds of kilobytes. Beyond these, the nearest serves.
 constexpr std::size_t kMostFonts = 24;
 
@@ -187,25 +191,52 @@ class HtmlPage::Container final : public litehtml::document_container {
  private:
   /// A link covers the boxes of all that it holds, and its own if it is more than a run of text.
   void addLinks(litehtml::element& element, std::vector<BuiltPage::Link>& links) {
+    if (links.size() == kMostLinks) return;
     const char* href = element.get_attr("href");
     if (href && std::string_view(element.get_tagName()) == "a") {
-      const std::string url = address(href, nullptr);
-      const auto add = [&](const litehtml::position& box) {
-        if (box.width > 0 && box.height > 0) links.push_back({box.x, box.y, box.width, box.height, url});
-      };
-      if (element.get_display() != litehtml::display_inline) add(element.get_placement());
-      const std::function<void(litehtml::element&)> add_within = [&](litehtml::element& outer) {
-        for (std::size_t i = 0; i < outer.get_children_count(); ++i) {
-          litehtml::element& inner = *outer.get_child(static_cast<int>(i));
-          if (inner.is_visible()) add(inner.get_placement()), add_within(inner);
-        }
-      };
-      add_within(element);
+      BuiltPage::Link link{address(href, nullptr)};
+      if (link.url.empty() || link.url.size() > kLongestAddress) return;
+      if (element.get_display() != litehtml::display_inline) addBox(link, element.get_placement());
+      addBoxesWithin(element, link);
+      if (!link.boxes.empty()) links.push_back(std::move(link));
       return;
     }
     for (std::size_t i = 0; i < element.get_children_count(); ++i) {
       addLinks(*element.get_child(static_cast<int>(i)), links);
     }
+  }
+
+  void addBoxesWithin(litehtml::element& outer, BuiltPage::Link& link) {
+    for (std::size_t i = 0; i < outer.get_children_count(); ++i) {
+      litehtml::element& inner = *outer.get_child(static_cast<int>(i));
+      if (inner.is_visible()) addBox(link, inner.get_placement()), addBoxesWithin(inner, link);
+    }
+  }
+
+  /// Only what lies in the viewport, since nothing outside it can be tapped. The words of a line and the spaces
+  /// between them abut, and become one box.
+  void addBox(BuiltPage::Link& link, const litehtml::position& placed) {
+    const auto clipped = [](std::int64_t at, int length, int side) {
+      return std::pair<int, int>(std::clamp<std::int64_t>(at, 0, side), std::clamp<std::int64_t>(at + length, 0, side));
+    };
+    const auto [left, right] = clipped(placed.x, placed.width, viewport_.width);
+    const auto [top, bottom] = clipped(placed.y, placed.height, viewport_.height);
+    if (left >= right || top >= bottom) return;
+    const BuiltPage::Box box{left, top, right - left, bottom - top};
+    const auto within = [&](const BuiltPage::Box& other) {
+      return left >= other.x && top >= other.y && right <= other.x + other.width && bottom <= other.y + other.height;
+    };
+    if (std::ranges::any_of(link.boxes, within)) return;
+    if (!link.boxes.empty()) {
+      BuiltPage::Box& last = link.boxes.back();
+      if (top == last.y && box.height == last.height && left <= last.x + last.width && right >= last.x) {
+        const int last_right = last.x + last.width;
+        last.x = std::min(last.x, left);
+        last.width = std::max(last_right, right) - last.x;
+        return;
+      }
+    }
+    if (link.boxes.size() < kMostLinkBoxes) link.boxes.push_back(box);
   }
 
   // Text.
@@ -416,8 +447,11 @@ const std::set<std::string>& HtmlPage::missing() const { return container_->miss
 BuiltPage HtmlPage::build() { return container_->build(); }
 
 std::string BuiltPage::linkAt(int x, int y) const {
+  const auto holds = [&](const Box& box) {
+    return x >= box.x && y >= box.y && x - box.x < box.width && y - box.y < box.height;
+  };
   for (auto link = links.rbegin(); link != links.rend(); ++link) {
-    if (x >= link->x && y >= link->y && x - link->x < link->width && y - link->y < link->height) return link->url;
+    if (std::ranges::any_of(link->boxes, holds)) return link->url;
   }
   return {};
 }
@@ -445,7 +479,10 @@ std::optional<std::string> buildPage(std::string_view input) {
   for (const std::string& url : page.missing) writer.put(url);
   put(writer, page.image);
   writer.put(page.links.size());
-  for (const auto& link : page.links) writer.put(link.x).put(link.y).put(link.width).put(link.height).put(link.url);
+  for (const auto& link : page.links) {
+    writer.put(link.url).put(link.boxes.size());
+    for (const auto& box : link.boxes) writer.put(box.x).put(box.y).put(box.width).put(box.height);
+  }
   return std::move(writer).finish();
 }
 
@@ -457,12 +494,11 @@ std::optional<BuiltPage> readPage(std::string_view bytes) {
   if (!image) return std::nullopt;
   page.image = std::move(*image);
   for (std::int64_t count = reader.number(); count > 0 && reader.ok(); --count) {
-    BuiltPage::Link& link = page.links.emplace_back();
-    link.x = static_cast<int>(reader.number());
-    link.y = static_cast<int>(reader.number());
-    link.width = static_cast<int>(reader.number());
-    link.height = static_cast<int>(reader.number());
-    link.url = reader.text();
+    BuiltPage::Link& link = page.links.emplace_back(BuiltPage::Link{std::string(reader.text())});
+    for (std::int64_t boxes = reader.number(); boxes > 0 && reader.ok(); --boxes) {
+      const auto number = [&] { return static_cast<int>(reader.number()); };
+      link.boxes.push_back({number(), number(), number(), number()});
+    }
   }
   if (!reader.ok()) return std::nullopt;
   return page;

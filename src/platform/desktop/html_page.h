@@ -22,11 +22,15 @@ struct PageSource {
 
 /// All that is kept of a page once it is built: its picture, and where its links lie.
 struct BuiltPage {
-  struct Link {
-    /// In the page's CSS pixels.
+  /// In the page's CSS pixels, and within its viewport.
+  struct Box {
     int x = 0, y = 0, width = 0, height = 0;
+  };
+  struct Link {
     /// The whole address.
     std::string url;
+    /// Where it is drawn, a line of text in one box.
+    std::vector<Box> boxes;
   };
 
   std::string title;
