@@ -93,23 +93,19 @@ const std::map<std::string, std::function<void(outside::WebServer&)>> kCases = {
        }
        server.serve(kHeader, {page(pictures)});
      }},
+    // Twelve addresses on one path, which the server holds once, so that its memory is hardly part of the peak.
     {"NoisyPicturesInThePage",
      [](outside::WebServer& server) {
-       static const std::string noise = outside::noisePng(1000, 1000);
        std::string pictures;
-       for (int i = 0; i < 12; ++i) {
-         pictures += "<img src='/n" + std::to_string(i) + ".png'>";
-         server.serve("/n" + std::to_string(i) + ".png", {noise});
-       }
+       for (int i = 0; i < 12; ++i) pictures += "<img src='/noise.png?" + std::to_string(i) + "'>";
+       server.serve("/noise.png", {outside::noisePng(1000, 1000)});
        server.serve(kHeader, {page(pictures)});
      }},
     {"LargeSheetsInThePage",
      [](outside::WebServer& server) {
        std::string links;
-       for (int i = 0; i < 12; ++i) {
-         links += "<link rel=stylesheet href='/s" + std::to_string(i) + ".css'>";
-         server.serve("/s" + std::to_string(i) + ".css", {repeated("p { color: red }\n", 4000 << 10 >> 4)});
-       }
+       for (int i = 0; i < 12; ++i) links += "<link rel=stylesheet href='/large.css?" + std::to_string(i) + "'>";
+       server.serve("/large.css", {repeated("p { color: red }\n", 4000 << 10 >> 4)});
        server.serve(kHeader, {page(links + "News")});
      }},
     {"LongLink",

@@ -14,6 +14,13 @@ constexpr char kUrl[] = "https://maker.example/app/header.php?c=1";
 
 std::string repeated(const std::string& text, int times) { return times ? text + repeated(text, times - 1) : ""; }
 
+/// As it arrives for a page, in its own size.
+ReducedImage arrived(const std::string& bytes) {
+  ScreenSize whole;
+  Image image = decodeImage(bytes, {4096, 4096}, &whole).value();
+  return {std::move(image), whole};
+}
+
 TEST(HtmlPage, NamesWhatItLacksThenDrawsItAndFindsItsLinks) {
   // What follows a NUL is as much the page as what comes before.
   PageSource source{kUrl, R"(<title> News </title><link rel="stylesheet" href="/look.css">
@@ -21,16 +28,17 @@ TEST(HtmlPage, NamesWhatItLacksThenDrawsItAndFindsItsLinks) {
                               std::string(1, '\0') + R"(
       <body><a href="market://details?id=a.b"><img src="a.png" width="40" height="40"></a><a
           href="more?x=1"><img src="file:///etc/passwd" width="40" height="40"></a><a href="text">Text</a>)"};
-  EXPECT_THAT(HtmlPage(source, {200, 60}).missing(),
-              testing::ElementsAre("https://maker.example/app/a.png", "https://maker.example/look.css"));
+  const MissingResources missing = HtmlPage(source, {200, 60}).missing();
+  EXPECT_THAT(missing.pictures, testing::ElementsAre("https://maker.example/app/a.png"));
+  EXPECT_THAT(missing.sheets, testing::ElementsAre("https://maker.example/look.css"));
 
-  source.resources = {
-      {"https://maker.example/app/a.png", outside::png(kRed)},
-      {"https://maker.example/look.css",
-       "@import url(look.css); @import 'a.css'; @import \"b.css\"; body { margin: 0; background: #00f }"}};
+  source.sheets = {{"https://maker.example/look.css",
+                    "@import url(look.css); @import 'a.css'; @import \"b.css\"; body { margin: 0; background: #00f }"}};
+  source.pictures = {{"https://maker.example/app/a.png", arrived(outside::png(kRed))}};
   const BuiltPage page = HtmlPage(source, {200, 60, 2}).build();
   EXPECT_EQ(page.title, "News");
-  EXPECT_THAT(page.missing, testing::ElementsAre("https://maker.example/a.css", "https://maker.example/b.css"));
+  EXPECT_THAT(page.missing.sheets, testing::ElementsAre("https://maker.example/a.css", "https://maker.example/b.css"));
+  EXPECT_THAT(page.missing.pictures, testing::IsEmpty());
   const Image& picture = page.image;
   ASSERT_EQ(picture.width, 400);
   EXPECT_EQ(picture.pixels[40 * 400 + 76], kRed);
@@ -90,6 +98,15 @@ TEST(HtmlPage, KeepsEachLinkOnceWithOnlyTheBoxesThatCanBeTapped) {
   }
 }
 
+TEST(HtmlPage, LaysOutAPictureAtItsOwnSizeThoughItCameReduced) {
+  const std::string body = "<body style='margin: 0; background: #00f'><img src='a.png'>";
+  const ReducedImage reduced{arrived(outside::png(kRed, 8, 4)).image, {160, 80}};
+  const Image drawn =
+      HtmlPage({kUrl, body, {}, {{"https://maker.example/app/a.png", reduced}}}, {200, 100}).build().image;
+  EXPECT_EQ(drawn.pixels[70 * 200 + 150], kRed);
+  EXPECT_EQ(drawn.pixels[40 * 200 + 180], kBlue);
+}
+
 TEST(HtmlPage, SetsTextInBothScripts) {
   const auto drawn = [](const std::string& text) {
     return HtmlPage({kUrl, "<body style='color: #0f0; font-size: 48px'>" + text}, {200, 80}).build().image.pixels;
@@ -115,7 +132,7 @@ TEST(HtmlPage, SurvivesPagesThatAskTooMuch) {
            std::string("<table><svg ><select><title><select><th>"),
        }) {
     const BuiltPage page =
-        HtmlPage({kUrl, body, {{"https://maker.example/a.png", outside::png(kWhite)}}}, {200, 60}).build();
+        HtmlPage({kUrl, body, {}, {{"https://maker.example/a.png", arrived(outside::png(kWhite))}}}, {200, 60}).build();
     EXPECT_EQ(page.image.pixels.size(), 200u * 60);
     EXPECT_EQ(page.linkAt(10, 10), "");
   }

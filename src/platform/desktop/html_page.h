@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/web_view.h"
@@ -12,13 +13,30 @@
 
 namespace platform {
 
-/// Everything that has been downloaded for one page.
+/// Of a page, and of each style sheet that it imports: litehtml recurses over the tree, and lays some boxes out twice
+/// at every level.
+inline constexpr std::size_t kLongestText = 64 << 10;
+/// Pictures and style sheets of one page, every round of them together.
+inline constexpr std::size_t kMostResources = 12;
+
+/// Everything that has been downloaded for one page. One that failed is here, and empty.
 struct PageSource {
   std::string url;
   std::string html;
-  /// Pictures and style sheets by address. One that failed is here, and empty.
-  std::map<std::string, std::string> resources;
+  /// By address, each no longer than an import takes.
+  std::map<std::string, std::string> sheets;
+  /// By address, decoded and reduced to the most that the viewport could show.
+  std::map<std::string, ReducedImage> pictures;
 };
+
+/// The addresses of the pictures and style sheets that a source did not hold, and that could still be added to it.
+struct MissingResources {
+  std::set<std::string> pictures;
+  std::set<std::string> sheets;
+};
+
+/// Whether a page may load a picture or a style sheet from an address.
+bool isPageResource(std::string_view url);
 
 /// All that is kept of a page once it is built: its picture, and where its links lie.
 struct BuiltPage {
@@ -34,8 +52,7 @@ struct BuiltPage {
   };
 
   std::string title;
-  /// The addresses of the pictures and style sheets that the source did not hold.
-  std::set<std::string> missing;
+  MissingResources missing;
   Image image;
   /// Those drawn later, and so over the others, come later.
   std::vector<Link> links;
@@ -53,7 +70,7 @@ class HtmlPage {
   ~HtmlPage();
 
   const std::string& title() const;
-  const std::set<std::string>& missing() const;
+  const MissingResources& missing() const;
 
   /// Draws the page.
   BuiltPage build();
