@@ -166,6 +166,7 @@ void OutsideWork(benchmark::State& state, const std::string& name) {
       world.http.poll();
       longest_http = std::max(longest_http, milliseconds(Time::now() - before));
       world.work.poll();
+      world.web_view.poll();
       longest_outside = std::max(longest_outside, milliseconds(Time::now() - before));
       stage.tick();
       longest_tick = std::max(longest_tick, milliseconds(Time::now() - before));

@@ -399,6 +399,25 @@ TEST_F(Hostile, APageIsKeptAtWhatItDrawsWhateverItIsSent) {
   EXPECT_EQ(sheet_text, 256u << 10) << "four sheets as long as an import takes";
 }
 
+TEST_F(Hostile, ALoadThatOverrunsItsTimeGivesWayToTheFallbackBanner) {
+  // Each style sheet imports the next, and takes its time, within every limit of one download.
+  for (int i = 0; i < 12; ++i) {
+    server.serve("/c" + std::to_string(i) + ".css",
+                 {.body = "@import 'c" + std::to_string(i + 1) + ".css';", .spread = 9500ms});
+  }
+  server.serve(kHeaderPath, {html("<link rel=stylesheet href='/c0.css'>")});
+  launch();
+  const auto start = std::chrono::steady_clock::now();
+  while (!find("banner_btn")) {
+    // Given up at its deadline, and not when the sheet on its way ends.
+    ASSERT_LT(std::chrono::steady_clock::now() - start, 25s);
+    tick();
+    std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_EQ(clip("view_mc").label(), "error");
+  EXPECT_THAT(server.requests("/c"), SizeIs(3));
+}
+
 struct Ads : Online {
   Ads() {
     settings.ad_host = server.host();

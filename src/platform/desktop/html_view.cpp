@@ -9,6 +9,10 @@
 namespace platform {
 namespace {
 
+/// From asking for the page to its last build, every round of pictures and style sheets included: as long as one
+/// download may take, and a third of the shortest time between two reloads, so that a load is over before the next.
+constexpr std::chrono::seconds kLongestLoad{20};
+
 /// For a page that is loaded before it has a viewport.
 constexpr WebView::Viewport kTrialViewport{720, 112};
 
@@ -31,9 +35,10 @@ void HtmlView::setListener(Listener* listener) {
 
 void HtmlView::load(const std::string& url) {
   const bool sized = viewport_.width > 0 && viewport_.height > 0;
-  load_ = std::make_unique<Load>(Load{sized ? viewport_ : kTrialViewport});
+  load_ = std::make_unique<Load>(Load{Time::now() + kLongestLoad, sized ? viewport_ : kTrialViewport});
   load_->downloads[url] = http_.fetch({url}, [this](std::optional<Http::Answer> answer) {
     load_->downloads.clear();
+    if (overran()) return;
     if (!answer) return fail();
     load_->source.url = std::move(answer->url);
     load_->source.html = std::move(answer->body);
@@ -50,6 +55,7 @@ void HtmlView::build() {
 void HtmlView::built(std::optional<BuiltPage> page) {
   Load& load = *load_;
   load.building.reset();
+  if (overran()) return;
   if (!page) return fail();
   const auto want = [&](const std::set<std::string>& urls, bool picture) {
     for (const std::string& url : urls) {
@@ -76,6 +82,7 @@ void HtmlView::fetchMore() {
     load.waiting.pop_front();
     load.downloads[url] = http_.fetch({url}, [this, url, picture](std::optional<Http::Answer> answer) {
       load_->downloads.erase(url);
+      if (overran()) return;
       if (!picture) {
         keepSheet(url, answer ? std::string_view(answer->body) : std::string_view());
       } else if (answer) {
@@ -105,9 +112,20 @@ void HtmlView::decode(const std::string& url, std::string bytes) {
   load_->decoding[url] =
       decodeElsewhereWithSize(work_, std::move(bytes), box, [this, url](std::optional<ReducedImage> picture) {
         load_->decoding.erase(url);
+        if (overran()) return;
         load_->source.pictures[url] = picture ? std::move(*picture) : ReducedImage{};
         fetchMore();
       });
+}
+
+void HtmlView::poll() {
+  if (load_) overran();
+}
+
+bool HtmlView::overran() {
+  if (Time::now() < load_->deadline) return false;
+  fail();
+  return true;
 }
 
 void HtmlView::fail() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@ class HtmlView final : public WebView {
   bool supported() const override;
   void setListener(Listener* listener) override;
   void load(const std::string& url) override;
+  void poll() override;
   std::string title() const override { return shown_ ? shown_->title : ""; }
   void setViewport(Viewport viewport) override { viewport_ = viewport; }
   Image draw() override { return shown_ ? shown_->image : Image{}; }
@@ -27,8 +29,11 @@ class HtmlView final : public WebView {
   const PageSource* arriving() const { return load_ ? &load_->source : nullptr; }
 
  private:
+  using Time = std::chrono::steady_clock;
+
   /// From the page's download to its last build.
   struct Load {
+    Time::time_point deadline;
     Viewport viewport;
     PageSource source;
     /// Of every style sheet in the source.
@@ -47,6 +52,8 @@ class HtmlView final : public WebView {
   void fetchMore();
   void keepSheet(const std::string& url, std::string_view text);
   void decode(const std::string& url, std::string bytes);
+  /// Ends the load as failed if it is past its deadline.
+  bool overran();
   void fail();
 
   Http& http_;
