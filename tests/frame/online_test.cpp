@@ -418,6 +418,17 @@ TEST_F(Hostile, ALoadThatOverrunsItsTimeGivesWayToTheFallbackBanner) {
   EXPECT_THAT(server.requests("/c"), SizeIs(3));
 }
 
+TEST_F(Hostile, ASecurePageLoadsNothingOverPlainHttp) {
+  const outside::WebServer plain(false);
+  server.serve(kHeaderPath, {html("<base href='" + plain.host() + "/'><link rel=stylesheet href='look.css'>" +
+                                  "<img src='a.png' width=100 height=40><a href='more'>more</a>")});
+  boot();
+  EXPECT_EQ(clip("view_mc").label(), "webview");
+  tapAt(onPage(120));
+  EXPECT_THAT(world->links.opened, ElementsAre(plain.host() + "/more"));
+  EXPECT_THAT(plain.requests(), IsEmpty());
+}
+
 struct Ads : Online {
   Ads() {
     settings.ad_host = server.host();

@@ -98,6 +98,18 @@ TEST(HtmlPage, KeepsEachLinkOnceWithOnlyTheBoxesThatCanBeTapped) {
   }
 }
 
+TEST(HtmlPage, ASecurePageLacksNothingThatWouldComeOverPlainHttp) {
+  const std::string body =
+      "<base href='http://other.example/'><link rel=stylesheet href='look.css'><img src='a.png'>"
+      "<a href='more'>more</a>";
+  for (const auto& [url, lacks] : {std::pair(kUrl, 0u), std::pair("http://maker.example/", 1u)}) {
+    HtmlPage page({url, body}, {200, 60});
+    EXPECT_EQ(page.missing().sheets.size(), lacks) << url;
+    EXPECT_EQ(page.missing().pictures.size(), lacks) << url;
+    EXPECT_EQ(page.build().linkAt(20, 20), "http://other.example/more") << "a link is the player's to open";
+  }
+}
+
 TEST(HtmlPage, LaysOutAPictureAtItsOwnSizeThoughItCameReduced) {
   const std::string body = "<body style='margin: 0; background: #00f'><img src='a.png'>";
   const ReducedImage reduced{arrived(outside::png(kRed, 8, 4)).image, {160, 80}};

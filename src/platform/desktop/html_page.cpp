@@ -396,7 +396,7 @@ class HtmlPage::Container final : public litehtml::document_container {
   void lacks(const std::string& url, std::set<std::string>& kind) {
     const std::size_t known =
         source_.sheets.size() + source_.pictures.size() + missing.sheets.size() + missing.pictures.size();
-    if (known < kMostResources && url != source_.url && isPageResource(url)) kind.insert(url);
+    if (known < kMostResources && url != source_.url && isPageResource(source_.url, url)) kind.insert(url);
   }
 
   /// Nothing for one that failed.
@@ -438,7 +438,9 @@ const std::string& HtmlPage::title() const { return container_->title; }
 const MissingResources& HtmlPage::missing() const { return container_->missing; }
 BuiltPage HtmlPage::build() { return container_->build(); }
 
-bool isPageResource(std::string_view url) { return isWebAddress(url) && url.size() <= kLongestAddress; }
+bool isPageResource(std::string_view page, std::string_view url) {
+  return isWebAddress(url) && url.size() <= kLongestAddress && (isSecureAddress(url) || !isSecureAddress(page));
+}
 
 std::string BuiltPage::linkAt(int x, int y) const {
   const auto holds = [&](const Box& box) {

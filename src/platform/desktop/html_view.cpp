@@ -62,7 +62,7 @@ void HtmlView::built(std::optional<BuiltPage> page) {
       const std::size_t known = load.source.sheets.size() + load.source.pictures.size() + load.waiting.size();
       const bool named = load.source.sheets.contains(url) || load.source.pictures.contains(url) ||
                          std::ranges::count(load.waiting, url, &std::pair<std::string, bool>::first) > 0;
-      if (known < kMostResources && !named && isPageResource(url)) {
+      if (known < kMostResources && !named && isPageResource(load.source.url, url)) {
         load.waiting.emplace_back(url, picture);
       }
     }
