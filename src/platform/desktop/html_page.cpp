@@ -514,8 +514,8 @@ std::optional<BuiltPage> readPage(std::string_view bytes) {
 
 }  // namespace
 
-/// A plain page builds in 0.03 s here and 24 MB, and one with twelve pictures of four million pixels in 0.25 s and
-/// 48 MB.
+/// A plain page builds in 0.04 s here and 22 MB, and one with twelve pictures as large as the strip shows in 0.05 s and
+/// 37 MB, since they come decoded.
 const Work::Kind kPageWork{"page", buildPage, 8s, 192 << 20};
 
 Work::Job buildElsewhere(Work& work, const PageSource& source, WebView::Viewport viewport,

@@ -35,8 +35,8 @@ struct MissingResources {
   std::set<std::string> sheets;
 };
 
-/// Whether a page may load a picture or a style sheet from an address: a web one, and a secure one if the page came
-/// over a secure connection, which a plain one would open to meddling.
+/// Whether a page may load a picture or a style sheet from an address: a web one that is not too long to fetch, and a
+/// secure one if the page came over a secure connection, which a plain one would open to meddling.
 bool isPageResource(std::string_view page, std::string_view url);
 
 /// All that is kept of a page once it is built: its picture, and where its links lie.
