@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Measures the app with the software renderer at 720 x 1120, and then the build. Name some to run only those:
-# FirstPicture, StillScreen, Memory, Walkthroughs (some ten minutes), OutsideWork (about a minute), Build. Keep the
+# FirstPicture, StillScreen, Memory, Walkthroughs (some ten minutes), OutsideWork (about two minutes), Build. Keep the
 # machine quiet meanwhile.
 set -euo pipefail
 cd "$(dirname "$0")/.."
