@@ -2,6 +2,7 @@
 
 #include "games/games.h"
 #include "platform/http.h"
+#include "platform/web_view.h"
 #include "platform/work.h"
 
 namespace app {
@@ -19,6 +20,7 @@ App::App(const platform::Platform& platform, platform::Settings settings, const 
 void App::tick() {
   context_.platform.http.poll();
   context_.platform.work.poll();
+  context_.platform.web_view.poll();
   stage_.tick();
 }
 

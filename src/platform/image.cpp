@@ -251,11 +251,26 @@ std::optional<std::string> decodeAndReduce(std::string_view input) {
   WireReader reader(input);
   const PictureBox box{static_cast<int>(reader.number()), static_cast<int>(reader.number()), reader.number() != 0};
   const std::string_view bytes = reader.text();
-  const std::optional<Image> picture = reader.ok() ? decodeImage(bytes, box) : std::nullopt;
+  ScreenSize whole;
+  const std::optional<Image> picture = reader.ok() ? decodeImage(bytes, box, &whole) : std::nullopt;
   if (!picture) return std::nullopt;
   WireWriter writer;
   put(writer, *picture);
+  // After the picture, where a reader that wants only that never looks.
+  writer.put(whole.width).put(whole.height);
   return std::move(writer).finish();
+}
+
+std::optional<ReducedImage> readReduced(std::string_view result) {
+  WireReader reader(result);
+  std::optional<Image> image = readImage(reader);
+  const ScreenSize whole{static_cast<int>(reader.number()), static_cast<int>(reader.number())};
+  // Never smaller than what was kept of it.
+  const auto holds = [](int whole_side, int side) { return whole_side >= side && whole_side <= 1 << 16; };
+  if (!image || !reader.ok() || !holds(whole.width, image->width) || !holds(whole.height, image->height)) {
+    return std::nullopt;
+  }
+  return ReducedImage{std::move(*image), whole};
 }
 
 }  // namespace
@@ -266,13 +281,19 @@ const Work::Kind kPictureWork{"picture", decodeAndReduce, 5s, 128 << 20};
 
 Work::Job decodeElsewhere(Work& work, std::string bytes, PictureBox box,
                           std::function<void(std::optional<Image>)> done) {
+  return decodeElsewhereWithSize(work, std::move(bytes), box, [done = std::move(done)](auto picture) {
+    done(picture ? std::optional(std::move(picture->image)) : std::nullopt);
+  });
+}
+
+Work::Job decodeElsewhereWithSize(Work& work, std::string bytes, PictureBox box,
+                                  std::function<void(std::optional<ReducedImage>)> done) {
   WireWriter input;
   input.put(box.width).put(box.height).put(box.keep_shape).put(bytes);
+  bytes = {};  // Held once, in the input.
   return work.start(kPictureWork, std::move(input).finish(),
                     [done = std::move(done)](const std::optional<std::string>& result) {
-                      if (!result) return done(std::nullopt);
-                      WireReader reader(*result);
-                      done(readImage(reader));
+                      done(result ? readReduced(*result) : std::nullopt);
                     });
 }
 

@@ -40,6 +40,16 @@ std::optional<Image> decodeImage(std::string_view bytes, PictureBox box, ScreenS
 /// Decodes a file from outside and reduces it, as work, which fails for anything that decodeImage() refuses.
 Work::Job decodeElsewhere(Work& work, std::string bytes, PictureBox box,
                           std::function<void(std::optional<Image>)> done);
+
+/// A picture reduced to a box, and the size that it has of its own.
+struct ReducedImage {
+  Image image;
+  ScreenSize whole;
+};
+
+/// The same, for one whose own size is needed too, as a page lays out a picture that it gives no size.
+Work::Job decodeElsewhereWithSize(Work& work, std::string bytes, PictureBox box,
+                                  std::function<void(std::optional<ReducedImage>)> done);
 extern const Work::Kind kPictureWork;
 
 void put(WireWriter& writer, const Image& image);

@@ -41,6 +41,10 @@ class WebView {
   /// Takes the place of a load that is under way. The listener hears of it later, never from within this call.
   virtual void load(const std::string& url) = 0;
 
+  /// Ends a load that has overrun its time, even while it waits for a download that has stalled. Called at every turn
+  /// of the loop.
+  virtual void poll() = 0;
+
   virtual std::string title() const = 0;
 
   /// The size that pages are laid out at, from the next load on. The page is drawn once, for the size it was loaded

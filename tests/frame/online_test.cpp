@@ -416,6 +416,75 @@ TEST_F(Hostile, ASlowIconHoldsTheLogoOnlyForALittleWhile) {
   }
 }
 
+TEST_F(Hostile, APageIsKeptAtWhatItDrawsWhateverItIsSent) {
+  // One link over five thousand words, with a long address: it opens from a tap on any of them.
+  const std::string address = "https://elsewhere.example/" + std::string(3000, 'a');
+  server.serve(kHeaderPath, {html("<a href='" + address + "'>" + repeated("word ", 5000) + "</a>")});
+  boot();
+  tapAt(onPage(650));
+  EXPECT_THAT(std::exchange(world->links.opened, {}), ElementsAre(address));
+
+  // Six pictures of noise and six style sheets, each of 4 MB: of each picture only what the strip shows is kept, and of
+  // the sheets what litehtml can take.
+  std::string body;
+  for (int i = 0; i < 6; ++i) {
+    body += "<img src='/noise.png?" + std::to_string(i) + "'><link rel=stylesheet href='/large.css?" +
+            std::to_string(i) + "'>";
+  }
+  server.serve("/noise.png", {outside::noisePng(1000, 1000)});
+  server.serve("/large.css", {repeated(repeated("p { color: red }\n", 1 << 12), 60)});
+  server.serve(kHeaderPath, {html(body)});
+  launch();
+  std::size_t pictures = 0, sheet_text = 0;
+  for (bool begun = false; !begun || world->web_view.arriving(); std::this_thread::sleep_for(1ms)) {
+    tick();
+    const platform::PageSource* source = world->web_view.arriving();
+    if (!source) continue;
+    begun = true;
+    pictures = std::max(pictures, source->pictures.size());
+    for (const auto& [url, picture] : source->pictures) {
+      EXPECT_THAT(picture.image, FieldsAre(168, 168, SizeIs(168 * 168))) << "112 units tall, at 1.5 pixels each";
+      EXPECT_THAT(picture.whole, FieldsAre(1000, 1000));
+    }
+    std::size_t text = 0;
+    for (const auto& [url, sheet] : source->sheets) text += sheet.size();
+    sheet_text = std::max(sheet_text, text);
+  }
+  EXPECT_EQ(clip("view_mc").label(), "webview");
+  EXPECT_EQ(pictures, 6u);
+  EXPECT_EQ(sheet_text, 256u << 10) << "four sheets as long as an import takes";
+}
+
+TEST_F(Hostile, ALoadThatOverrunsItsTimeGivesWayToTheFallbackBanner) {
+  // Each style sheet imports the next, and takes its time, within every limit of one download.
+  for (int i = 0; i < 12; ++i) {
+    server.serve("/c" + std::to_string(i) + ".css",
+                 {.body = "@import 'c" + std::to_string(i + 1) + ".css';", .spread = 9500ms});
+  }
+  server.serve(kHeaderPath, {html("<link rel=stylesheet href='/c0.css'>")});
+  launch();
+  const auto start = std::chrono::steady_clock::now();
+  while (!find("banner_btn")) {
+    // Given up at its deadline, and not when the sheet on its way ends.
+    ASSERT_LT(std::chrono::steady_clock::now() - start, 25s);
+    tick();
+    std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_EQ(clip("view_mc").label(), "error");
+  EXPECT_THAT(server.requests("/c"), SizeIs(testing::AllOf(testing::Ge(2u), testing::Le(3u))));
+}
+
+TEST_F(Hostile, ASecurePageLoadsNothingOverPlainHttp) {
+  const outside::WebServer plain(false);
+  server.serve(kHeaderPath, {html("<base href='" + plain.host() + "/'><link rel=stylesheet href='look.css'>" +
+                                  "<img src='a.png' width=100 height=40><a href='more'>more</a>")});
+  boot();
+  EXPECT_EQ(clip("view_mc").label(), "webview");
+  tapAt(onPage(120));
+  EXPECT_THAT(world->links.opened, ElementsAre(plain.host() + "/more"));
+  EXPECT_THAT(plain.requests(), IsEmpty());
+}
+
 struct Ads : Online {
   Ads() {
     settings.ad_host = server.host();

@@ -55,9 +55,12 @@ void settings(std::string_view answer) {
 void page(std::string_view bytes) {
   const std::size_t end = std::min(bytes.find('\0'), bytes.size());
   const std::string resource(bytes.substr(std::min(end + 1, bytes.size())));
+  platform::ScreenSize whole;
+  std::optional<platform::Image> picture = platform::decodeImage(resource, {1080, 168, true}, &whole);
   platform::HtmlPage page({"https://maker.example/header.php",
                            std::string(bytes.substr(0, end)),
-                           {{"https://maker.example/a.css", resource}, {"https://maker.example/a.png", resource}}},
+                           {{"https://maker.example/a.css", resource}},
+                           {{"https://maker.example/a.png", {picture.value_or(platform::Image{}), whole}}}},
                           {720, 112});
   const platform::BuiltPage built = page.build();
   for (const int x : {10, 100, 360}) built.linkAt(x, 20);

@@ -45,26 +45,36 @@ struct WebServer::State {
   void answer(const httplib::Request& request, httplib::Response& response) {
     std::unique_lock lock(mutex);
     requests.push_back({request.method, request.target, request.body});
-    const Reply& reply = replies.try_emplace(request.path, Reply{.status = 404}).first->second;
-    changed.wait(lock, [&] { return closing || !reply.stall; });
-    response.status = reply.status;
-    if (!reply.location.empty()) response.set_header("Location", reply.location);
-    if (reply.spread <= std::chrono::milliseconds(0) || reply.body.empty())
-      return response.set_content(reply.body, "application/octet-stream");
+    const auto reply_to = [&] {
+      std::shared_ptr<const Reply>& reply = replies[request.path];
+      if (!reply) reply = std::make_shared<const Reply>(Reply{.status = 404});
+      return reply;
+    };
+    changed.wait(lock, [&] { return closing || !reply_to()->stall; });
+    // Shared and not copied, so that a dozen large answers at once cost the server nothing.
+    const std::shared_ptr<const Reply> reply = reply_to();
+    lock.unlock();
+    response.status = reply->status;
+    if (!reply->location.empty()) response.set_header("Location", reply->location);
+    if (reply->body.empty()) return response.set_content("", "application/octet-stream");
 
-    const std::size_t pieces = std::clamp<std::size_t>(reply.spread / std::chrono::milliseconds(100), 1,
-                                                       std::max<std::size_t>(reply.body.size(), 1));
-    const auto pause = reply.spread / pieces;
-    response.set_content_provider(reply.body.size(), "application/octet-stream",
-                                  [this, body = reply.body, pieces, pause, sent = std::size_t{0}](
-                                      std::size_t offset, std::size_t, httplib::DataSink& sink) mutable {
-                                    // Each piece ends at the next of the evenly spaced marks.
-                                    const std::size_t end = body.size() * ++sent / pieces;
-                                    std::unique_lock lock(mutex);
-                                    if (changed.wait_for(lock, pause, [&] { return closing; })) return false;
-                                    lock.unlock();
-                                    return sink.write(body.data() + offset, end - offset);
-                                  });
+    const std::size_t size = reply->body.size();
+    const std::size_t pieces =
+        std::clamp<std::size_t>(reply->spread / std::chrono::milliseconds(100), 1, std::max<std::size_t>(size, 1));
+    const auto pause = reply->spread / pieces;
+    response.set_content_provider(
+        size, "application/octet-stream",
+        [this, reply, pieces, pause, sent = std::size_t{0}](std::size_t offset, std::size_t,
+                                                            httplib::DataSink& sink) mutable {
+          // Each piece ends at the next of the evenly spaced marks.
+          const std::string& body = reply->body;
+          const std::size_t end = body.size() * ++sent / pieces;
+          std::unique_lock lock(mutex);
+          if (pause > std::chrono::milliseconds(0) && changed.wait_for(lock, pause, [&] { return closing; }))
+            return false;
+          lock.unlock();
+          return sink.write(body.data() + offset, end - offset);
+        });
   }
 
   ScratchFolder folder;
@@ -75,7 +85,7 @@ struct WebServer::State {
 
   std::mutex mutex;
   std::condition_variable changed;
-  std::map<std::string, Reply> replies;
+  std::map<std::string, std::shared_ptr<const Reply>> replies;
   std::vector<Request> requests;
   bool closing = false;
 };
@@ -115,7 +125,7 @@ platform::HttpOptions WebServer::trusted() const {
 
 void WebServer::serve(const std::string& path, Reply reply) {
   const std::scoped_lock lock(state_->mutex);
-  state_->replies[path] = std::move(reply);
+  state_->replies[path] = std::make_shared<const Reply>(std::move(reply));
   state_->changed.notify_all();
 }
 

@@ -28,10 +28,13 @@ namespace {
 using namespace std::chrono_literals;
 
 /// litehtml recurses over the tree, and lays some boxes out twice at every level.
-constexpr std::size_t kLongestText = 64 << 10;
 constexpr int kMostTags = 1000;
 constexpr int kDeepestNesting = 20;
 constexpr long kWidestSpan = 16;
+/// More than a strip could need: 720 by 112 pixels hold some forty places the size of a fingertip, and a link that
+/// runs over every line of the strip in the smallest legible type takes a box a line.
+constexpr std::size_t kMostLinks = 64;
+constexpr std::size_t kMostLinkBoxes = 32;
 /// Each size and style of type holds two fonts open, some hundreds of kilobytes. Beyond these, the nearest serves.
 constexpr std::size_t kMostFonts = 24;
 
@@ -138,13 +141,6 @@ bool parsesWithinBounds(const std::string& html) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-/// A picture of the page, and the size that it gives itself.
-struct Picture {
-  Image image;
-  int width = 0;
-  int height = 0;
-};
-
 const PageFont& fontOf(litehtml::uint_ptr handle) { return *reinterpret_cast<const PageFont*>(handle); }
 PageCanvas& canvasOf(litehtml::uint_ptr handle) { return *reinterpret_cast<PageCanvas*>(handle); }
 
@@ -166,7 +162,7 @@ class HtmlPage::Container final : public litehtml::document_container {
     } else {
       document_.reset();
       title.clear();
-      missing.clear();
+      missing = {};
     }
   }
 
@@ -182,30 +178,57 @@ class HtmlPage::Container final : public litehtml::document_container {
   }
 
   std::string title;
-  std::set<std::string> missing;
+  MissingResources missing;
 
  private:
   /// A link covers the boxes of all that it holds, and its own if it is more than a run of text.
   void addLinks(litehtml::element& element, std::vector<BuiltPage::Link>& links) {
+    if (links.size() == kMostLinks) return;
     const char* href = element.get_attr("href");
     if (href && std::string_view(element.get_tagName()) == "a") {
-      const std::string url = address(href, nullptr);
-      const auto add = [&](const litehtml::position& box) {
-        if (box.width > 0 && box.height > 0) links.push_back({box.x, box.y, box.width, box.height, url});
-      };
-      if (element.get_display() != litehtml::display_inline) add(element.get_placement());
-      const std::function<void(litehtml::element&)> add_within = [&](litehtml::element& outer) {
-        for (std::size_t i = 0; i < outer.get_children_count(); ++i) {
-          litehtml::element& inner = *outer.get_child(static_cast<int>(i));
-          if (inner.is_visible()) add(inner.get_placement()), add_within(inner);
-        }
-      };
-      add_within(element);
+      BuiltPage::Link link{address(href, nullptr)};
+      if (link.url.empty() || link.url.size() > kLongestAddress) return;
+      if (element.get_display() != litehtml::display_inline) addBox(link, element.get_placement());
+      addBoxesWithin(element, link);
+      if (!link.boxes.empty()) links.push_back(std::move(link));
       return;
     }
     for (std::size_t i = 0; i < element.get_children_count(); ++i) {
       addLinks(*element.get_child(static_cast<int>(i)), links);
     }
+  }
+
+  void addBoxesWithin(litehtml::element& outer, BuiltPage::Link& link) {
+    for (std::size_t i = 0; i < outer.get_children_count(); ++i) {
+      litehtml::element& inner = *outer.get_child(static_cast<int>(i));
+      if (inner.is_visible()) addBox(link, inner.get_placement()), addBoxesWithin(inner, link);
+    }
+  }
+
+  /// Only what lies in the viewport, since nothing outside it can be tapped. The words of a line and the spaces
+  /// between them abut, and become one box.
+  void addBox(BuiltPage::Link& link, const litehtml::position& placed) {
+    const auto clipped = [](std::int64_t at, int length, int side) {
+      return std::pair<int, int>(std::clamp<std::int64_t>(at, 0, side), std::clamp<std::int64_t>(at + length, 0, side));
+    };
+    const auto [left, right] = clipped(placed.x, placed.width, viewport_.width);
+    const auto [top, bottom] = clipped(placed.y, placed.height, viewport_.height);
+    if (left >= right || top >= bottom) return;
+    const BuiltPage::Box box{left, top, right - left, bottom - top};
+    const auto within = [&](const BuiltPage::Box& other) {
+      return left >= other.x && top >= other.y && right <= other.x + other.width && bottom <= other.y + other.height;
+    };
+    if (std::ranges::any_of(link.boxes, within)) return;
+    if (!link.boxes.empty()) {
+      BuiltPage::Box& last = link.boxes.back();
+      if (top == last.y && box.height == last.height && left <= last.x + last.width && right >= last.x) {
+        const int last_right = last.x + last.width;
+        last.x = std::min(last.x, left);
+        last.width = std::max(last_right, right) - last.x;
+        return;
+      }
+    }
+    if (link.boxes.size() < kMostLinkBoxes) link.boxes.push_back(box);
   }
 
   // Text.
@@ -267,7 +290,7 @@ class HtmlPage::Container final : public litehtml::document_container {
   void draw_background(litehtml::uint_ptr canvas, const litehtml::background_paint& paint) override {
     canvasOf(canvas).fill(paint.clip_box, paint.color);
     if (paint.image.empty()) return;
-    if (const auto& image = picture(paint.image.c_str(), paint.baseurl.c_str()))
+    if (const ReducedImage* image = picture(paint.image.c_str(), paint.baseurl.c_str()))
       canvasOf(canvas).picture(image->image, paint);
   }
 
@@ -300,9 +323,9 @@ class HtmlPage::Container final : public litehtml::document_container {
   void load_image(const char* reference, const char* base, bool) override { picture(reference, base); }
 
   void get_image_size(const char* reference, const char* base, litehtml::size& size) override {
-    const auto& image = picture(reference, base);
-    size.width = image ? image->width : 0;
-    size.height = image ? image->height : 0;
+    const ReducedImage* image = picture(reference, base);
+    size.width = image ? image->whole.width : 0;
+    size.height = image ? image->whole.height : 0;
   }
 
   void import_css(std::string& text, const std::string& reference, std::string& base) override {
@@ -314,7 +337,12 @@ class HtmlPage::Container final : public litehtml::document_container {
     }
     base = address(unquoted.c_str(), base.c_str());
     // Once each, or a sheet could import itself for ever.
-    if (imported_.insert(base).second) text = resource(base).substr(0, kLongestText);
+    if (!imported_.insert(base).second) return;
+    if (const auto found = source_.sheets.find(base); found != source_.sheets.end()) {
+      text = found->second.substr(0, kLongestText);
+    } else {
+      lacks(base, missing.sheets);
+    }
   }
 
   void set_base_url(const char* url) override {
@@ -364,23 +392,19 @@ class HtmlPage::Container final : public litehtml::document_container {
     return resolvedAddress(base && *base ? base : base_, trimmed);
   }
 
-  std::string_view resource(const std::string& url) {
-    if (const auto found = source_.resources.find(url); found != source_.resources.end()) return found->second;
-    if (isWebAddress(url) && url != source_.url) missing.insert(url);
-    return {};
+  /// Only as many as could still be fetched, and none that could not be.
+  void lacks(const std::string& url, std::set<std::string>& kind) {
+    const std::size_t known =
+        source_.sheets.size() + source_.pictures.size() + missing.sheets.size() + missing.pictures.size();
+    if (known < kMostResources && url != source_.url && isPageResource(source_.url, url)) kind.insert(url);
   }
 
-  /// Reduced at once to the viewport, since no more of it could be seen, though litehtml is told its own size.
-  const std::optional<Picture>& picture(const char* reference, const char* base) {
-    const auto [entry, is_new] = pictures_.try_emplace(address(reference, base));
-    if (!is_new) return entry->second;
-    const PictureBox box{static_cast<int>(std::ceil(viewport_.width * viewport_.density)),
-                         static_cast<int>(std::ceil(viewport_.height * viewport_.density)), true};
-    ScreenSize whole;
-    if (std::optional<Image> decoded = decodeImage(resource(entry->first), box, &whole)) {
-      entry->second = Picture{std::move(*decoded), whole.width, whole.height};
-    }
-    return entry->second;
+  /// Nothing for one that failed.
+  const ReducedImage* picture(const char* reference, const char* base) {
+    const std::string url = address(reference, base);
+    const auto found = source_.pictures.find(url);
+    if (found == source_.pictures.end()) return lacks(url, missing.pictures), nullptr;
+    return found->second.image.pixels.empty() ? nullptr : &found->second;
   }
 
   const PageFont& fontFor(int size, int style) {
@@ -399,7 +423,6 @@ class HtmlPage::Container final : public litehtml::document_container {
   WebView::Viewport viewport_;
   std::string base_;
   std::set<std::string> imported_;
-  std::map<std::string, std::optional<Picture>> pictures_;
   std::map<std::pair<int, int>, PageFont> fonts_;
   PageCanvas* canvas_ = nullptr;
   litehtml::context context_;
@@ -412,12 +435,19 @@ HtmlPage::HtmlPage(PageSource source, WebView::Viewport viewport)
 HtmlPage::~HtmlPage() = default;
 
 const std::string& HtmlPage::title() const { return container_->title; }
-const std::set<std::string>& HtmlPage::missing() const { return container_->missing; }
+const MissingResources& HtmlPage::missing() const { return container_->missing; }
 BuiltPage HtmlPage::build() { return container_->build(); }
 
+bool isPageResource(std::string_view page, std::string_view url) {
+  return isWebAddress(url) && url.size() <= kLongestAddress && (isSecureAddress(url) || !isSecureAddress(page));
+}
+
 std::string BuiltPage::linkAt(int x, int y) const {
+  const auto holds = [&](const Box& box) {
+    return x >= box.x && y >= box.y && x - box.x < box.width && y - box.y < box.height;
+  };
   for (auto link = links.rbegin(); link != links.rend(); ++link) {
-    if (x >= link->x && y >= link->y && x - link->x < link->width && y - link->y < link->height) return link->url;
+    if (std::ranges::any_of(link->boxes, holds)) return link->url;
   }
   return {};
 }
@@ -431,7 +461,14 @@ std::optional<std::string> buildPage(std::string_view input) {
   PageSource source{std::string(reader.text()), std::string(reader.text())};
   for (std::int64_t count = reader.number(); count > 0 && reader.ok(); --count) {
     const std::string url(reader.text());
-    source.resources[url] = reader.text();
+    source.sheets[url] = reader.text();
+  }
+  for (std::int64_t count = reader.number(); count > 0 && reader.ok(); --count) {
+    const std::string url(reader.text());
+    std::optional<Image> image = readImage(reader);
+    const ScreenSize whole{static_cast<int>(reader.number()), static_cast<int>(reader.number())};
+    if (!image) return std::nullopt;
+    source.pictures[url] = {std::move(*image), whole};
   }
   const auto within = [](int side) { return side > 0 && side <= 4096; };
   if (!reader.ok() || !within(viewport.width) || !within(viewport.height) || !(viewport.density >= 0.25f) ||
@@ -441,28 +478,35 @@ std::optional<std::string> buildPage(std::string_view input) {
 
   const BuiltPage page = HtmlPage(std::move(source), viewport).build();
   WireWriter writer;
-  writer.put(page.title).put(page.missing.size());
-  for (const std::string& url : page.missing) writer.put(url);
+  writer.put(page.title);
+  for (const auto* kind : {&page.missing.sheets, &page.missing.pictures}) {
+    writer.put(kind->size());
+    for (const std::string& url : *kind) writer.put(url);
+  }
   put(writer, page.image);
   writer.put(page.links.size());
-  for (const auto& link : page.links) writer.put(link.x).put(link.y).put(link.width).put(link.height).put(link.url);
+  for (const auto& link : page.links) {
+    writer.put(link.url).put(link.boxes.size());
+    for (const auto& box : link.boxes) writer.put(box.x).put(box.y).put(box.width).put(box.height);
+  }
   return std::move(writer).finish();
 }
 
 std::optional<BuiltPage> readPage(std::string_view bytes) {
   WireReader reader(bytes);
   BuiltPage page{std::string(reader.text())};
-  for (std::int64_t count = reader.number(); count > 0 && reader.ok(); --count) page.missing.emplace(reader.text());
+  for (auto* kind : {&page.missing.sheets, &page.missing.pictures}) {
+    for (std::int64_t count = reader.number(); count > 0 && reader.ok(); --count) kind->emplace(reader.text());
+  }
   std::optional<Image> image = readImage(reader);
   if (!image) return std::nullopt;
   page.image = std::move(*image);
   for (std::int64_t count = reader.number(); count > 0 && reader.ok(); --count) {
-    BuiltPage::Link& link = page.links.emplace_back();
-    link.x = static_cast<int>(reader.number());
-    link.y = static_cast<int>(reader.number());
-    link.width = static_cast<int>(reader.number());
-    link.height = static_cast<int>(reader.number());
-    link.url = reader.text();
+    BuiltPage::Link& link = page.links.emplace_back(BuiltPage::Link{std::string(reader.text())});
+    for (std::int64_t boxes = reader.number(); boxes > 0 && reader.ok(); --boxes) {
+      const auto number = [&] { return static_cast<int>(reader.number()); };
+      link.boxes.push_back({number(), number(), number(), number()});
+    }
   }
   if (!reader.ok()) return std::nullopt;
   return page;
@@ -470,16 +514,22 @@ std::optional<BuiltPage> readPage(std::string_view bytes) {
 
 }  // namespace
 
-/// A plain page builds in 0.03 s here and 24 MB, and one with twelve pictures of four million pixels in 0.25 s and
-/// 48 MB.
+/// A plain page builds in 0.04 s here and 22 MB, and one with twelve pictures as large as the strip shows in 0.05 s and
+/// 37 MB, since they come decoded.
 const Work::Kind kPageWork{"page", buildPage, 8s, 192 << 20};
 
 Work::Job buildElsewhere(Work& work, const PageSource& source, WebView::Viewport viewport,
                          std::function<void(std::optional<BuiltPage>)> done) {
   WireWriter input;
   input.put(viewport.width).put(viewport.height).putReal(viewport.density).put(source.url).put(source.html);
-  input.put(source.resources.size());
-  for (const auto& [url, bytes] : source.resources) input.put(url).put(bytes);
+  input.put(source.sheets.size());
+  for (const auto& [url, text] : source.sheets) input.put(url).put(text);
+  input.put(source.pictures.size());
+  for (const auto& [url, picture] : source.pictures) {
+    input.put(url);
+    put(input, picture.image);
+    input.put(picture.whole.width).put(picture.whole.height);
+  }
   return work.start(kPageWork, std::move(input).finish(),
                     [done = std::move(done)](auto result) { done(result ? readPage(*result) : std::nullopt); });
 }

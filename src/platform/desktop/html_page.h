@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/web_view.h"
@@ -12,26 +13,47 @@
 
 namespace platform {
 
-/// Everything that has been downloaded for one page.
+/// Of a page, and of each style sheet that it imports: litehtml recurses over the tree, and lays some boxes out twice
+/// at every level.
+inline constexpr std::size_t kLongestText = 64 << 10;
+/// Pictures and style sheets of one page, every round of them together.
+inline constexpr std::size_t kMostResources = 12;
+
+/// Everything that has been downloaded for one page. One that failed is here, and empty.
 struct PageSource {
   std::string url;
   std::string html;
-  /// Pictures and style sheets by address. One that failed is here, and empty.
-  std::map<std::string, std::string> resources;
+  /// By address, each no longer than an import takes.
+  std::map<std::string, std::string> sheets;
+  /// By address, decoded and reduced to the most that the viewport could show.
+  std::map<std::string, ReducedImage> pictures;
 };
+
+/// The addresses of the pictures and style sheets that a source did not hold, and that could still be added to it.
+struct MissingResources {
+  std::set<std::string> pictures;
+  std::set<std::string> sheets;
+};
+
+/// Whether a page may load a picture or a style sheet from an address: a web one that is not too long to fetch, and a
+/// secure one if the page came over a secure connection, which a plain one would open to meddling.
+bool isPageResource(std::string_view page, std::string_view url);
 
 /// All that is kept of a page once it is built: its picture, and where its links lie.
 struct BuiltPage {
-  struct Link {
-    /// In the page's CSS pixels.
+  /// In the page's CSS pixels, and within its viewport.
+  struct Box {
     int x = 0, y = 0, width = 0, height = 0;
+  };
+  struct Link {
     /// The whole address.
     std::string url;
+    /// Where it is drawn, a line of text in one box.
+    std::vector<Box> boxes;
   };
 
   std::string title;
-  /// The addresses of the pictures and style sheets that the source did not hold.
-  std::set<std::string> missing;
+  MissingResources missing;
   Image image;
   /// Those drawn later, and so over the others, come later.
   std::vector<Link> links;
@@ -49,7 +71,7 @@ class HtmlPage {
   ~HtmlPage();
 
   const std::string& title() const;
-  const std::set<std::string>& missing() const;
+  const MissingResources& missing() const;
 
   /// Draws the page.
   BuiltPage build();
