@@ -286,9 +286,11 @@ class TreeWatch {
       int workers = 0;
       std::ifstream list(children);
       for (pid_t child; list >> child;) {
-        if (child == servers_) continue;
+        // A worker that has ended, and is yet to be waited for, holds nothing.
+        const double memory = memoryOf(std::to_string(child), "VmRSS:");
+        if (child == servers_ || memory == 0) continue;
         ++workers;
-        tree += memoryOf(std::to_string(child), "VmRSS:");
+        tree += memory;
       }
       peak_ = std::max(peak_.load(), tree);
       most_workers_ = std::max(most_workers_.load(), workers);

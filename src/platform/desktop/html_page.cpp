@@ -495,15 +495,22 @@ std::optional<std::string> buildPage(std::string_view input) {
 std::optional<BuiltPage> readPage(std::string_view bytes) {
   WireReader reader(bytes);
   BuiltPage page{std::string(reader.text())};
+  // No more than a build makes, whatever a worker says.
   for (auto* kind : {&page.missing.sheets, &page.missing.pictures}) {
-    for (std::int64_t count = reader.number(); count > 0 && reader.ok(); --count) kind->emplace(reader.text());
+    const std::int64_t missing = reader.number();
+    if (missing < 0 || missing > static_cast<std::int64_t>(kMostResources)) return std::nullopt;
+    for (std::int64_t count = missing; count > 0 && reader.ok(); --count) kind->emplace(reader.text());
   }
   std::optional<Image> image = readImage(reader);
   if (!image) return std::nullopt;
   page.image = std::move(*image);
-  for (std::int64_t count = reader.number(); count > 0 && reader.ok(); --count) {
+  const std::int64_t links = reader.number();
+  if (links < 0 || links > static_cast<std::int64_t>(kMostLinks)) return std::nullopt;
+  for (std::int64_t count = links; count > 0 && reader.ok(); --count) {
     BuiltPage::Link& link = page.links.emplace_back(BuiltPage::Link{std::string(reader.text())});
-    for (std::int64_t boxes = reader.number(); boxes > 0 && reader.ok(); --boxes) {
+    const std::int64_t boxes = reader.number();
+    if (boxes < 0 || boxes > static_cast<std::int64_t>(kMostLinkBoxes)) return std::nullopt;
+    for (std::int64_t box = boxes; box > 0 && reader.ok(); --box) {
       const auto number = [&] { return static_cast<int>(reader.number()); };
       link.boxes.push_back({number(), number(), number(), number()});
     }
