@@ -241,7 +241,8 @@ std::optional<Image> readImage(WireReader& reader) {
     return std::nullopt;
   }
   image.pixels.resize(count);
-  std::memcpy(image.pixels.data(), pixels.data(), pixels.size());
+  // An empty picture has no pixels to copy, nor anywhere to copy them.
+  if (count > 0) std::memcpy(image.pixels.data(), pixels.data(), pixels.size());
   return image;
 }
 
