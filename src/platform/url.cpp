@@ -19,11 +19,15 @@ bool hasScheme(std::string_view url, std::string_view scheme) {
 
 }  // namespace
 
-bool isWebAddress(std::string_view url) { return hasScheme(url, "http://") || hasScheme(url, "https://"); }
+bool isWebAddress(std::string_view url) {
+  return url.size() <= kLongestAddress && (hasScheme(url, "http://") || hasScheme(url, "https://"));
+}
 
 bool isSecureAddress(std::string_view url) { return hasScheme(url, "https://"); }
 
-bool isOpenableAddress(std::string_view url) { return isWebAddress(url) || hasScheme(url, "market://"); }
+bool isOpenableAddress(std::string_view url) {
+  return isWebAddress(url) || (url.size() <= kLongestAddress && hasScheme(url, "market://"));
+}
 
 std::string percentEncoded(std::string_view text) {
   if (text.empty()) return {};

@@ -97,8 +97,10 @@ TEST(Links, OpenOnlyWebAndStoreAddresses) {
   const std::vector<std::string> fine{"https://a.example/?p=1", "HTTP://a.example", "market://details?id=a.b"};
   RecordingLinks links;
   for (const auto& url : fine) links.open(url);
-  for (const char* url :
-       {"", "https://", "file:///etc/passwd", "javascript:x()", "--help", " https://a", "https://a\nb"}) {
+  for (const std::string& url :
+       {std::string(), std::string("https://"), std::string("file:///etc/passwd"), std::string("javascript:x()"),
+        std::string("--help"), std::string(" https://a"), std::string("https://a\nb"),
+        "market://details?id=" + std::string(kLongestAddress, 'a')}) {
     links.open(url);
   }
   EXPECT_EQ(links.opened, fine);

@@ -157,7 +157,7 @@ class CurlHttp::Transfer {
         completion_(std::move(completion)),
         state_(std::make_shared<State>(options.largest_answer)) {
     CURL* easy = state_->easy;
-    if (!easy || request.url.size() > kLongestAddress || !isWebAddress(request.url)) {
+    if (!easy || !isWebAddress(request.url)) {
       state_->result = CURLE_UNSUPPORTED_PROTOCOL;
       return;
     }

@@ -439,7 +439,7 @@ const MissingResources& HtmlPage::missing() const { return container_->missing; 
 BuiltPage HtmlPage::build() { return container_->build(); }
 
 bool isPageResource(std::string_view page, std::string_view url) {
-  return isWebAddress(url) && url.size() <= kLongestAddress && (isSecureAddress(url) || !isSecureAddress(page));
+  return isWebAddress(url) && (isSecureAddress(url) || !isSecureAddress(page));
 }
 
 std::string BuiltPage::linkAt(int x, int y) const {
