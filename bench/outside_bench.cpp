@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
-#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +15,7 @@
 
 #include "app/app.h"
 #include "drive/reach.h"
+#include "outside/caught_errors.h"
 #include "outside/pictures.h"
 #include "outside/scratch_folder.h"
 #include "outside/web_server.h"
@@ -309,23 +309,6 @@ class TreeWatch {
   std::thread thread_;
 };
 
-/// Takes what the game and its workers write to the standard error, and counts it.
-class TerminalCount {
- public:
-  TerminalCount() : saved_(dup(STDERR_FILENO)), taken_(memfd_create("terminal", 0)) { dup2(taken_, STDERR_FILENO); }
-  ~TerminalCount() {
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-    close(taken_);
-  }
-
-  double bytes() const { return static_cast<double>(lseek(taken_, 0, SEEK_END)); }
-
- private:
-  int saved_;
-  int taken_;
-};
-
 /// The system's certificates, and the servers' own, as a maker's real host would be checked against them.
 std::string systemCertificatesAnd(const std::string& own, const outside::ScratchFolder& folder) {
   CURL* easy = curl_easy_init();
@@ -354,7 +337,8 @@ void OutsideWork(benchmark::State& state, const std::string& name) {
   settings.adnet_interstitial_code = "interstitial";
   platform::MemoryStore store;
   const stage::Package package(platform::packageFolder() / stage::Package::kFileName);
-  const TerminalCount terminal;
+  // What the game and its workers write to the terminal.
+  const outside::CaughtErrors terminal;
   platform::HeadlessPlatform world(store, {{1080, 1920}, "en"}, http_options, {settings.ad_host});
 
   std::ofstream("/proc/self/clear_refs") << "5";
@@ -403,7 +387,7 @@ void OutsideWork(benchmark::State& state, const std::string& name) {
                     {"peak_MB", memoryOf("self", "VmHWM:")},
                     {"tree_peak_MB", watch.peak()},
                     {"workers", watch.mostWorkers()},
-                    {"terminal_B", terminal.bytes()},
+                    {"terminal_B", static_cast<double>(terminal.bytes())},
                     {"cpu_s", seconds(own.ru_utime) + seconds(own.ru_stime) - watch.cpu()},
                     {"list_s", list_shown},
                     {"page", page_shown},

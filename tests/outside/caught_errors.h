@@ -24,6 +24,12 @@ class CaughtErrors {
     std::fclose(file_);
   }
 
+  /// How much has been written so far.
+  std::size_t bytes() const {
+    std::fflush(stderr);
+    return static_cast<std::size_t>(std::max<off_t>(lseek(fileno(file_), 0, SEEK_END), 0));
+  }
+
   /// What has been written so far, up to a page of it.
   std::string text() const {
     std::fflush(stderr);
